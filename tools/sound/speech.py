@@ -7,7 +7,7 @@ from pathlib import Path
 import studio
 from studio import SoundError
 
-REVISION = 1  # Raise it when a change to the tools should renew every voice.
+REVISION = 2  # Raise it when a change to the tools should renew every voice.
 PLAIN_PUNCTUATION = str.maketrans("‘’“”–—", "''\"\"--")
 
 

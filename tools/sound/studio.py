@@ -64,11 +64,11 @@ def rms(samples):
 
 
 def audible_range(samples, floor_db):
-    """The start and end of what is within `floor_db` of the loudest moment."""
+    """The start and end of what is within `floor_db` of the sound's loudness."""
     levels = [rms(block) for block in blocks(samples)]
     if max(levels, default=0) < amplitude(-80):
         raise SoundError("the recording is silent")
-    floor = max(levels) * amplitude(floor_db)
+    floor = loudness(samples) * amplitude(floor_db)
     audible = [index for index, level in enumerate(levels) if level >= floor]
     return audible[0] * BLOCK, (audible[-1] + 1) * BLOCK
 

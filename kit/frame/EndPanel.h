@@ -1,0 +1,35 @@
+// The panel on which a game ends. Its frame tells how; its buttons play again or leave.
+#pragma once
+
+#include "platform/display/Clip.h"
+
+namespace pebblewick {
+
+class EndPanel : public Clip {
+ public:
+  /// The panel grows from one scale to the other while it makes a full turn.
+  struct Entrance {
+    double fromScale = 0.1;
+    double toScale = 0.8;
+  };
+
+  struct Setup {
+    std::string_view symbol = "cEnd";
+    int frame = 1;
+    /// Without one, the panel stands at once at its natural size.
+    std::optional<Entrance> entrance = Entrance{};
+    std::string_view playAgainButton = "exit";
+  };
+
+  EndPanel(Scene& scene, const Setup& setup);
+
+  /// Writes the fields `score` and `highScore`, each followed by `unit`.
+  void showScores(int score, int best, const std::string& unit = "");
+
+  /// The entrance is over, and the buttons take taps from now on.
+  Signal<> arrived;
+  Signal<> playAgainTapped;
+  Signal<> leaveTapped;
+};
+
+}  // namespace pebblewick

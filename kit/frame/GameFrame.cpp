@@ -1,0 +1,72 @@
+#include "kit/frame/GameFrame.h"
+
+namespace pebblewick {
+
+GameFrame::GameFrame(const Launch& launch, const Setup& setup)
+    : Game(launch),
+      record(launch.runtime.devices.store, setup.record),
+      audioBtn(scene, setup.speaker),
+      bestField(setup.bestField),
+      timerRunsInBackground(setup.timerRunsInBackground) {
+  gameWidth = setup.designSize.width;
+  gameHeight = setup.designSize.height;
+  backBtn.name = "backGame";
+  backBtn.setScale(0.3);
+  backBtn.onTap(scene, [this] { goBack(); });
+}
+
+Game::Pausables GameFrame::pausables() {
+  return {&audioBtn, music ? &*music : nullptr, timerRunsInBackground ? nullptr : &timer};
+}
+
+Clip& GameFrame::addBackdrop(std::string_view symbol) {
+  return add(scene.make<Clip>(symbol), centre());
+}
+
+void GameFrame::addBackButton(Node& parent, Corner corner) {
+  parent.add(backBtn);
+  const Size area = areaOf(parent);
+  const Point inset{backBtn.width() / 2 + 5, backBtn.height() / 2 + 5};
+  backBtn.moveTo(corner == Corner::TopRight ? Point{area.width - inset.x, inset.y}
+                                            : Point{inset.x, area.height - inset.y});
+}
+
+bool GameFrame::firstPlay(const std::string& flag) {
+  if (record.get(flag) != 0) return false;
+  record.put(flag, 1);
+  return true;
+}
+
+EndPanel& GameFrame::showEndPanel(Node& parent, const EndPanel::Setup& setup) {
+  endPlay();
+  EndPanel& endMsg = parent.add(scene.make<EndPanel>(setup), areaOf(parent).centre());
+  endMsg.playAgainTapped.connect(scene, [this] { playAgain(); });
+  endMsg.leaveTapped.connect(scene, [this] { leave(); });
+  return endMsg;
+}
+
+EndPanel& GameFrame::showEndPanel(Node& parent, const EndPanel::Setup& setup, int score) {
+  EndPanel& endMsg = showEndPanel(parent, setup);
+  endMsg.showScores(score, keepBest(score).toBeat());
+  return endMsg;
+}
+
+void GameFrame::clearStageAboveGame() {
+  while (stage.children().size() > 2) stage.children().back()->remove();
+}
+
+void GameFrame::leave() {
+  audioBtn.stopMusic();
+  exitGame.emit();
+}
+
+void GameFrame::playAgain() {
+  audioBtn.stopMusic();
+  reload.emit();
+}
+
+Size GameFrame::areaOf(const Node& parent) const {
+  return contains(parent) ? Size{gameWidth, gameHeight} : kStage;
+}
+
+}  // namespace pebblewick

@@ -1,0 +1,53 @@
+// What the platform needs from a graphics library: pictures and letters as pixels.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/DrawList.h"
+
+namespace pebblewick {
+
+/// 0xAARRGGBB, with the colour already multiplied by the alpha.
+using Pixel = std::uint32_t;
+
+/// `color` at an opacity from 0 to 255.
+constexpr Pixel toPixel(Color color, std::uint32_t alpha) {
+  const auto channel = [&](int shift) { return ((color >> shift & 0xFFU) * alpha + 127) / 255; };
+  return alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  Bitmap(int columns, int rows)
+      : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+
+  /// A clear bitmap that holds `bounds` at `scale` pixels to the unit.
+  static Bitmap covering(const Rect& bounds, double scale) {
+    const auto pixelsFor = [&](double length) {
+      return std::max(1, static_cast<int>(std::ceil(length * scale - 0.01)));
+    };
+    return {pixelsFor(bounds.width), pixelsFor(bounds.height)};
+  }
+
+  Pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+  const Pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+};
+
+class Rasteriser {
+ public:
+  virtual ~Rasteriser() = default;
+
+  /// Both of these return `Bitmap::covering` the bounds, painted.
+  virtual Bitmap draw(const Artwork& artwork, double scale) = 0;
+  virtual Bitmap draw(const TextRun& run, const Rect& bounds, double scale) = 0;
+
+  /// How far a character moves the pen, as a share of the font size.
+  virtual double advance(char32_t character, bool bold) = 0;
+};
+
+}  // namespace pebblewick

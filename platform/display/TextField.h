@@ -1,0 +1,89 @@
+// A node that shows text. A line is 1.2 times its size high, with a 2 px gutter around the text.
+#pragma once
+
+#include "platform/display/Node.h"
+#include "platform/display/TextFormat.h"
+
+namespace pebblewick {
+
+class Rasteriser;
+class Scene;
+
+/// Where in a field's box its origin lies, as shares of the box's width and height. A field that
+/// sizes itself to its text grows around this point.
+namespace anchor {
+inline constexpr Point kTopLeft{0, 0};
+inline constexpr Point kTop{0.5, 0};
+inline constexpr Point kTopRight{1, 0};
+inline constexpr Point kLeft{0, 0.5};
+inline constexpr Point kCentre{0.5, 0.5};
+inline constexpr Point kRight{1, 0.5};
+inline constexpr Point kBottomLeft{0, 1};
+inline constexpr Point kBottom{0.5, 1};
+inline constexpr Point kBottomRight{1, 1};
+}  // namespace anchor
+
+class TextField : public Node {
+ public:
+  /// The field sizes itself to its text and ignores the pointer, until it is told otherwise.
+  TextField(const Scene& scene, const TextFormat& format, Point anchoredAt = anchor::kCentre,
+            std::string_view text = "");
+
+  Point anchor;
+  std::optional<Color> background;
+  std::optional<Color> border;
+
+  const std::string& text() const { return text_; }
+  /// UTF-8; "\n" breaks the line. All of it takes the field's format.
+  void setText(std::string_view text);
+  void setText(int number) { setText(std::to_string(number)); }
+
+  const TextFormat& format() const { return format_; }
+  const TextFormat& formatAt(std::size_t character) const { return formats_.at(character); }
+  /// Restyles the whole text, and every text that is set later.
+  void setFormat(const TextFormat& format);
+  /// Restyles the characters from `begin` up to `end`, until the next `setText`.
+  void setFormat(const TextFormat& format, std::size_t begin, std::size_t end = std::string::npos);
+  void setFontSize(double size);
+
+  /// Fixes the box; lines wrap at its width. A width or height of 0 follows the text.
+  void setBox(Size box);
+
+  int numLines() const { return lineCount_; }
+
+ protected:
+  Rect ownBounds() const override;
+  bool covers(Point local) const override { return ownBounds().contains(local); }
+  void paint(DrawList& list, const Transform& placement, const Wash& wash) const override;
+
+ private:
+  struct Line {
+    std::size_t begin;
+    std::size_t end;
+  };
+  struct Piece {
+    TextRun run;
+    /// From the box's top left corner.
+    Point origin;
+    double width;
+    bool underline;
+  };
+
+  double widthOf(Line line) const;
+  std::vector<Line> breakLines() const;
+  void addPieces(Line line, Point pen);
+  void layOut();
+
+  Rasteriser& rasteriser_;
+  TextFormat format_;
+  std::string text_;
+  std::u32string characters_;
+  std::vector<TextFormat> formats_;
+  Size fixedBox_;
+
+  Size box_;
+  int lineCount_ = 0;
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace pebblewick

@@ -1,0 +1,47 @@
+// Lays bitmaps over one another: upright ones pixel for pixel, the rest smoothly resampled.
+#pragma once
+
+#include "platform/display/Rasteriser.h"
+
+namespace pebblewick {
+
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool empty() const { return right <= left || bottom <= top; }
+  PixelRect clippedTo(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+  PixelRect united(const PixelRect& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// An image that is ready to be laid on the canvas.
+struct Sprite {
+  /// The pixels that it can touch.
+  PixelRect box;
+  /// Without one, `box` is filled with `fill`.
+  std::shared_ptr<const Bitmap> bitmap;
+  Pixel fill = 0;
+  /// From the canvas to the bitmap. Without one, the bitmap lies on `box` pixel for pixel.
+  std::optional<Projection> toBitmap;
+  Wash wash;
+  /// Nothing shows through anywhere in `box`.
+  bool opaque = false;
+
+  bool operator==(const Sprite&) const = default;
+};
+
+/// Draws the part of `sprite` that lies in `area`, which lies in the canvas.
+void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas);
+
+}  // namespace pebblewick

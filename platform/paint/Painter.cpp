@@ -1,0 +1,140 @@
+#include "platform/paint/Painter.h"
+
+namespace pebblewick {
+namespace {
+
+/// The cache holds at most this many canvases of pixels, and one bitmap at most this many.
+constexpr std::size_t kCacheCanvases = 5;
+constexpr double kBitmapCanvases = 4;
+
+int nearest(double value) {
+  return static_cast<int>(std::floor(std::clamp(value, -1e6, 1e6) + 0.5));
+}
+
+PixelRect snapped(const Rect& rect) {
+  return {nearest(rect.x), nearest(rect.y), nearest(rect.right()), nearest(rect.bottom())};
+}
+
+bool isUpright(const Projection& projection) {
+  const auto& m = projection.m;
+  const double askew = std::abs(m[1]) + std::abs(m[3]) + 1e3 * (std::abs(m[6]) + std::abs(m[7]));
+  return m[0] > 0 && m[4] > 0 && askew < 1e-6 && std::abs(m[8] - 1) < 1e-6;
+}
+
+void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
+  const auto meets = [&](const PixelRect& other) { return !rect.clippedTo(other).empty(); };
+  for (auto met = std::ranges::find_if(damage, meets); met != damage.end();
+       met = std::ranges::find_if(damage, meets)) {
+    rect = rect.united(*met);
+    damage.erase(met);
+  }
+  damage.push_back(rect);
+}
+
+/// Where two frames can differ: under every sprite that is not in both, in the same order.
+std::vector<PixelRect> differences(const std::vector<Sprite>& before,
+                                   const std::vector<Sprite>& now, const PixelRect& canvas) {
+  std::vector<PixelRect> damage;
+  const auto mark = [&](const Sprite& sprite) { addDamage(damage, sprite.box.clippedTo(canvas)); };
+  auto unmatched = before.begin();
+  for (const Sprite& sprite : now) {
+    const auto match = std::find(unmatched, before.end(), sprite);
+    if (match == before.end()) {
+      mark(sprite);
+    } else {
+      std::for_each(unmatched, match, mark);
+      unmatched = match + 1;
+    }
+  }
+  std::for_each(unmatched, before.end(), mark);
+  return damage;
+}
+
+bool hides(const Sprite& sprite, const PixelRect& area) {
+  return sprite.opaque && sprite.box.clippedTo(area) == area;
+}
+
+}  // namespace
+
+void Painter::fitInto(int width, int height) {
+  // Whole multiples of 8 by 5, so that a backdrop ends exactly at the last row and column.
+  const int unit = std::max(1, std::min(width / 8, height / 5));
+  if (canvas_.width == unit * 8) return;
+  canvas_ = Bitmap(unit * 8, unit * 5);
+  blank_ = true;
+}
+
+std::vector<PixelRect> Painter::paint(DrawList list) {
+  if (!blank_ && !cache_.madeDo() && list == list_) return {};
+  list_ = std::move(list);
+  std::vector<Sprite> sprites = visibleSprites();
+  std::vector<PixelRect> damage =
+      blank_ ? std::vector{wholeCanvas()} : differences(sprites_, sprites, wholeCanvas());
+  sprites_ = std::move(sprites);
+  blank_ = false;
+
+  for (const PixelRect& area : damage) {
+    auto lowest = sprites_.end() - 1;
+    while (!hides(*lowest, area)) --lowest;
+    std::for_each(lowest, sprites_.end(), [&](const Sprite& s) { composite(s, area, canvas_); });
+  }
+  cache_.endFrame(canvas_.pixels.size() * kCacheCanvases);
+  return damage;
+}
+
+/// Back to front; the first covers the whole canvas. What lies under it is not even rasterised.
+std::vector<Sprite> Painter::visibleSprites() {
+  std::vector<Sprite> sprites;
+  const auto covered = [&] { return !sprites.empty() && hides(sprites.back(), wholeCanvas()); };
+  for (auto quad = list_.rbegin(); quad != list_.rend() && !covered(); ++quad) {
+    if (std::optional<Sprite> sprite = spriteFor(*quad)) sprites.push_back(std::move(*sprite));
+  }
+  if (!covered()) {
+    sprites.push_back({.box = wholeCanvas(), .fill = toPixel(kWhite, 255), .opaque = true});
+  }
+  std::ranges::reverse(sprites);
+  return sprites;
+}
+
+std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
+  const double zoom = canvas_.width / kStage.width;
+  const Projection toCanvas = Projection::scaledAndMoved(zoom, {}) * quad.toStage;
+  const Rect place = toCanvas.apply(quad.bounds);
+  Sprite sprite{.box = snapped(place.grown(1)), .wash = quad.wash};
+  if (!toCanvas.inverse() || quad.bounds.width <= 0 || quad.bounds.height <= 0 ||
+      sprite.box.clippedTo(wholeCanvas()).empty()) {
+    return std::nullopt;
+  }
+
+  const bool upright = isUpright(toCanvas);
+  if (const auto* plate = std::get_if<Plate>(&quad.image); plate && upright && plate->radius == 0) {
+    sprite.box = snapped(place);
+    sprite.fill = toPixel(plate->color, 255);
+    sprite.opaque = quad.wash.alpha == 1;
+    return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
+  }
+
+  const auto [lesser, greater] = std::minmax(quad.magnification.x, quad.magnification.y);
+  const double largest = std::sqrt(kBitmapCanvases * static_cast<double>(canvas_.pixels.size()) /
+                                   (quad.bounds.width * quad.bounds.height));
+  // Rounded, so that the noise in the length of a turned axis does not pass for growing.
+  const double wanted = std::ceil(zoom * std::min(greater, 2 * lesser) * 1e5 - 0.01) / 1e5;
+  const double scale = std::clamp(wanted, 1e-3, largest);
+  const bool exact = upright && greater - lesser < 1e-6 && scale == wanted;
+  const RasterCache::Raster raster = cache_.get(quad.image, quad.bounds, scale, exact);
+
+  sprite.bitmap = raster.bitmap;
+  if (exact && raster.fits(scale)) {
+    const int left = nearest(place.x);
+    const int top = nearest(place.y);
+    sprite.box = {left, top, left + raster.bitmap->width, top + raster.bitmap->height};
+    sprite.opaque = raster.opaque && quad.wash.alpha == 1;
+  } else {
+    const Point corner{quad.bounds.x, quad.bounds.y};
+    sprite.toBitmap =
+        Projection::scaledAndMoved(raster.scale, corner * -raster.scale) * *toCanvas.inverse();
+  }
+  return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
+}
+
+}  // namespace pebblewick

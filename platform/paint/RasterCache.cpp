@@ -1,0 +1,95 @@
+#include "platform/paint/RasterCache.h"
+
+#include "platform/display/Artwork.h"
+
+namespace pebblewick {
+namespace {
+
+/// While an image changes size, it may be blown up this little.
+constexpr double kSmallestWhileMoving = 0.85;
+/// Shrunk by more than this, a bitmap would shimmer.
+constexpr double kLargestUsable = 2;
+
+double nextStepUp(double scale) { return std::exp2(std::ceil(2 * std::log2(scale)) / 2); }
+
+Bitmap drawPlate(const Plate& plate, double scale) {
+  Bitmap bitmap = Bitmap::covering({0, 0, plate.size.width, plate.size.height}, scale);
+  const Point half = plate.size.centre() * scale;
+  const double radius = std::min({plate.radius * scale, half.x, half.y});
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const Point out{std::abs(x + 0.5 - half.x) - half.x + radius,
+                      std::abs(y + 0.5 - half.y) - half.y + radius};
+      const double distance = out.x > 0 && out.y > 0 ? out.length() : std::max(out.x, out.y);
+      const double cover = std::clamp(radius - distance + 0.5, 0.0, 1.0);
+      bitmap.row(y)[x] = toPixel(plate.color, static_cast<std::uint32_t>(cover * 255));
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, double scale,
+                                     bool upright) {
+  Entry& entry = entries_[image];
+  std::erase_if(entry.requests, [&](const auto& request) { return request.second < frame_ - 1; });
+  const bool steady = std::ranges::count(entry.requests, std::pair(scale, frame_ - 1)) > 0;
+  const bool fresh = entry.requests.empty();
+  entry.requests.emplace_back(scale, frame_);
+
+  const bool wantsExact = upright && (steady || fresh);
+  const double smallest = scale * (steady ? 1 : kSmallestWhileMoving);
+  auto found = std::ranges::find_if(entry.rasters, [&](const Raster& r) { return r.fits(scale); });
+  if (found == entry.rasters.end() && !wantsExact) {
+    if (!steady) madeDoIn_ = frame_;
+    found = std::ranges::find_if(entry.rasters, [&](const Raster& raster) {
+      return raster.scale >= smallest && raster.scale <= scale * kLargestUsable;
+    });
+  }
+  if (found == entry.rasters.end()) {
+    found = entry.rasters.insert(found,
+                                 rasterise(image, bounds, wantsExact ? scale : nextStepUp(scale)));
+  }
+  found->lastUsed = frame_;
+  return *found;
+}
+
+RasterCache::Raster RasterCache::rasterise(const Image& image, const Rect& bounds, double scale) {
+  Bitmap bitmap;
+  if (const auto* plate = std::get_if<Plate>(&image)) {
+    bitmap = drawPlate(*plate, scale);
+  } else if (const auto* run = std::get_if<TextRun>(&image)) {
+    bitmap = rasteriser_.draw(*run, bounds, scale);
+  } else {
+    bitmap = rasteriser_.draw(*std::get<std::shared_ptr<const Artwork>>(image), scale);
+  }
+  const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
+  return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, opaque};
+}
+
+void RasterCache::endFrame(std::size_t budget) {
+  std::erase_if(entries_, [](const auto& item) {
+    const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&item.first);
+    return item.second.rasters.empty() || (artwork && artwork->use_count() == 1);
+  });
+
+  std::map<long, std::size_t, std::greater<>> pixelsByAge;
+  for (const auto& [image, entry] : entries_) {
+    for (const Raster& raster : entry.rasters) {
+      pixelsByAge[raster.lastUsed] += raster.bitmap->pixels.size();
+    }
+  }
+  std::size_t total = 0;
+  long oldestKept = frame_;
+  for (const auto& [lastUsed, pixels] : pixelsByAge) {
+    total += pixels;
+    if (total <= budget) oldestKept = lastUsed;
+  }
+  for (auto& [image, entry] : entries_) {
+    std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed < oldestKept; });
+  }
+  ++frame_;
+}
+
+}  // namespace pebblewick

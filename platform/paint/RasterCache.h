@@ -1,0 +1,54 @@
+// Keeps images as bitmaps, at the sizes at which they reach the screen.
+//
+// An image that stands upright and keeps its size gets a bitmap of exactly that size. One that
+// turns or grows makes do with any that is large enough, and new ones come in coarse steps.
+#pragma once
+
+#include <map>
+
+#include "platform/display/Rasteriser.h"
+
+namespace pebblewick {
+
+class RasterCache {
+ public:
+  struct Raster {
+    std::shared_ptr<const Bitmap> bitmap;
+    /// Pixels to one of the image's units.
+    double scale = 0;
+    bool opaque = false;
+    long lastUsed = 0;
+
+    /// Whether it is within half a pixel of the size that `wanted` scale would give.
+    bool fits(double wanted) const {
+      return std::abs(wanted / scale - 1) * std::max(bitmap->width, bitmap->height) < 0.5;
+    }
+  };
+
+  explicit RasterCache(Rasteriser& rasteriser) : rasteriser_(rasteriser) {}
+
+  Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
+
+  /// Drops the pictures that nothing shows any more, and then the bitmaps that have been unused
+  /// longest until the rest take at most `budget` pixels.
+  void endFrame(std::size_t budget);
+
+  /// Whether the last frame made do with a bitmap that it would replace if it were drawn again.
+  bool madeDo() const { return madeDoIn_ == frame_ - 1; }
+
+ private:
+  struct Entry {
+    std::vector<Raster> rasters;
+    /// The scales asked for, and when.
+    std::vector<std::pair<double, long>> requests;
+  };
+
+  Raster rasterise(const Image& image, const Rect& bounds, double scale);
+
+  Rasteriser& rasteriser_;
+  std::map<Image, Entry> entries_;
+  long frame_ = 1;
+  long madeDoIn_ = -1;
+};
+
+}  // namespace pebblewick

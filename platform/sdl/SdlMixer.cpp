@@ -1,0 +1,80 @@
+#include "platform/sdl/SdlMixer.h"
+
+#include <SDL_mixer.h>
+
+#include "platform/sdl/Handle.h"
+
+namespace pebblewick {
+namespace {
+
+// The format in which all our sounds are recorded: 16-bit mono.
+constexpr int kSampleRate = 32000;
+constexpr int kBytesPerSample = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kTracks = 16;
+
+}  // namespace
+
+struct SdlMixer::Track {
+  int channel = 0;
+  /// `chunk` only points at these, so they go after it.
+  std::shared_ptr<Samples> samples;
+  Handle<Mix_Chunk> chunk{nullptr, Mix_FreeChunk};
+};
+
+SdlMixer::SdlMixer() {
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return;
+  tracks_.resize(Mix_AllocateChannels(kTracks));
+}
+
+SdlMixer::~SdlMixer() {
+  if (!tracks_.empty()) {
+    tracks_.clear();
+    Mix_CloseAudio();
+  }
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixer::start(int channel, const Request& request) {
+  const int free = tracks_.empty() ? -1 : Mix_GroupAvailable(-1);
+  if (free < 0) return;
+  std::shared_ptr<Samples> samples = samplesOf(request.recording);
+  if (samples->empty()) return;
+
+  // A loop that starts in the middle is the same loop turned round.
+  if (request.from > 0s) {
+    const std::size_t skipped = request.from * kSampleRate / 1s * kBytesPerSample % samples->size();
+    samples = std::make_shared<Samples>(*samples);
+    std::ranges::rotate(*samples, samples->begin() + static_cast<std::ptrdiff_t>(skipped));
+  }
+
+  Track& track = tracks_[free];
+  track.chunk.reset(Mix_QuickLoad_RAW(samples->data(), static_cast<Uint32>(samples->size())));
+  track.samples = samples;
+  track.channel = channel;
+  Mix_Volume(free, static_cast<int>(std::lround(request.volume * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(free, track.chunk.get(), request.looping ? -1 : 0);
+}
+
+void SdlMixer::stop(int channel) {
+  for (Track& track : tracks_) {
+    if (track.channel != channel) continue;
+    track.chunk.reset();  // which halts it
+    track.samples.reset();
+  }
+}
+
+std::shared_ptr<SdlMixer::Samples> SdlMixer::samplesOf(
+    const std::shared_ptr<const Recording>& recording) {
+  std::erase_if(decoded_, [](const auto& item) { return item.first.expired(); });
+  std::shared_ptr<Samples>& samples = decoded_[recording];
+  if (!samples) {
+    samples = std::make_shared<Samples>();
+    const Handle<Mix_Chunk> chunk(Mix_LoadWAV(recording->file().c_str()), Mix_FreeChunk);
+    if (chunk) samples->assign(chunk->abuf, chunk->abuf + chunk->alen);
+  }
+  return samples;
+}
+
+}  // namespace pebblewick

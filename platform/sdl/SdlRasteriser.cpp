@@ -1,0 +1,139 @@
+#include "platform/sdl/SdlRasteriser.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "platform/display/Artwork.h"
+#include "platform/sdl/Handle.h"
+
+namespace pebblewick {
+namespace {
+
+const std::uint8_t* rowOf(const SDL_Surface& surface, int y) {
+  return static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+}
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+/// One weight of the typeface.
+class SdlRasteriser::Face {
+ public:
+  explicit Face(const std::filesystem::path& file)
+      : font_(own(TTF_OpenFont(file.c_str(), 12), TTF_CloseFont, "cannot open " + file.string())) {
+    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+  }
+
+  double advance(char32_t character) { return metrics(character).advance; }
+
+  /// Draws `character` with its pen position at (`x`, `baseline`).
+  void draw(char32_t character, double size, Color color, int x, int baseline, Bitmap& bitmap) {
+    if (!metrics(character).inked) return;
+    setSize(size);
+    const Handle<SDL_Surface> glyph(
+        TTF_RenderGlyph32_Shaded(font_.get(), character, {255, 255, 255, 255}, {0, 0, 0, 255}),
+        SDL_FreeSurface);
+    if (!glyph) return;  // too small to have any pixels
+    int overhang = 0;
+    TTF_GlyphMetrics32(font_.get(), character, &overhang, nullptr, nullptr, nullptr, nullptr);
+
+    const int left = x + std::min(0, overhang);
+    const int top = baseline - TTF_FontAscent(font_.get());
+    for (int y = std::max(0, top); y < std::min(bitmap.height, top + glyph->h); ++y) {
+      const std::uint8_t* cover = rowOf(*glyph, y - top);
+      for (int at = std::max(0, left); at < std::min(bitmap.width, left + glyph->w); ++at) {
+        Pixel& pixel = bitmap.row(y)[at];
+        if (cover[at - left] > pixel >> 24) pixel = toPixel(color, cover[at - left]);
+      }
+    }
+  }
+
+ private:
+  struct Metrics {
+    double advance;
+    bool inked;
+  };
+
+  /// Measured once, very large, so that a layout is the same on every screen.
+  const Metrics& metrics(char32_t character) {
+    constexpr double kMeasuringSize = 1024;
+    if (const auto known = metrics_.find(character); known != metrics_.end()) return known->second;
+    setSize(kMeasuringSize);
+    int left = 0;
+    int right = 0;
+    int advance = 0;
+    TTF_GlyphMetrics32(font_.get(), character, &left, &right, nullptr, nullptr, &advance);
+    return metrics_[character] = {advance / kMeasuringSize, right > left};
+  }
+
+  /// SDL_ttf takes whole points only; 9 points at a chosen resolution give eighths of a pixel.
+  void setSize(double pixels) {
+    const int resolution = std::max(8, rounded(pixels * 8));
+    if (resolution != resolution_) TTF_SetFontSizeDPI(font_.get(), 9, resolution, resolution);
+    resolution_ = resolution;
+  }
+
+  Handle<TTF_Font> font_;
+  int resolution_ = 0;
+  std::map<char32_t, Metrics> metrics_;
+};
+
+SdlRasteriser::SdlRasteriser(const std::filesystem::path& fonts) {
+  if (TTF_Init() != 0) throwSdlError("cannot draw text");
+  faces_ = {std::make_unique<Face>(fonts / "Andika-Regular.ttf"),
+            std::make_unique<Face>(fonts / "Andika-Bold.ttf")};
+}
+
+SdlRasteriser::~SdlRasteriser() {
+  faces_ = {};
+  TTF_Quit();
+}
+
+Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
+  Bitmap bitmap = Bitmap::covering(artwork.bounds(), scale);
+  // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
+  const bool wide = bitmap.width >= bitmap.height;
+  SDL_RWops* svg = SDL_RWFromConstMem(artwork.svg().data(), static_cast<int>(artwork.svg().size()));
+  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(svg, wide ? bitmap.width : 0, wide ? 0 : bitmap.height);
+  SDL_RWclose(svg);
+  const auto surface = own(drawn, SDL_FreeSurface, "cannot draw the picture " + artwork.name());
+
+  for (int y = 0; y < std::min(bitmap.height, surface->h); ++y) {
+    const std::uint8_t* rgba = rowOf(*surface, y);
+    for (int x = 0; x < std::min(bitmap.width, surface->w); ++x, rgba += 4) {
+      const Color color = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+      bitmap.row(y)[x] = rgba[3] == 255 ? 0xFF000000 | color : toPixel(color, rgba[3]);
+    }
+  }
+  return bitmap;
+}
+
+Bitmap SdlRasteriser::draw(const TextRun& run, const Rect& bounds, double scale) {
+  Bitmap bitmap = Bitmap::covering(bounds, scale);
+  Face& face = *faces_[run.bold ? 1 : 0];
+  double pen = -bounds.x;
+  for (const char32_t character : run.text) {
+    face.draw(character, run.size * scale, run.color, rounded(pen * scale),
+              rounded(-bounds.y * scale), bitmap);
+    pen += face.advance(character) * run.size + run.letterSpacing;
+  }
+  return bitmap;
+}
+
+double SdlRasteriser::advance(char32_t character, bool bold) {
+  return faces_[bold ? 1 : 0]->advance(character);
+}
+
+void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  std::vector<Pixel> pixels = bitmap.pixels;
+  const auto surface =
+      own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32,
+                                             bitmap.width * 4, SDL_PIXELFORMAT_RGB888),
+          SDL_FreeSurface, "cannot make a picture");
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throwSdlError("cannot save " + file.string());
+}
+
+}  // namespace pebblewick

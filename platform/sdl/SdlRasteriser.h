@@ -1,0 +1,30 @@
+// Pictures by SDL_image and letters by SDL_ttf. It needs no window.
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include "platform/display/Rasteriser.h"
+
+namespace pebblewick {
+
+class SdlRasteriser : public Rasteriser {
+ public:
+  /// `fonts` is the folder that holds the two weights of Andika.
+  explicit SdlRasteriser(const std::filesystem::path& fonts);
+  ~SdlRasteriser() override;
+
+  Bitmap draw(const Artwork& artwork, double scale) override;
+  Bitmap draw(const TextRun& run, const Rect& bounds, double scale) override;
+  double advance(char32_t character, bool bold) override;
+
+ private:
+  class Face;
+
+  std::array<std::unique_ptr<Face>, 2> faces_;
+};
+
+/// For pictures of the app in tests and tools.
+void savePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace pebblewick

@@ -1,0 +1,220 @@
+#include "platform/sdl/Window.h"
+
+#include <utility>
+
+#include "platform/display/Contacts.h"
+#include "platform/paint/Painter.h"
+#include "platform/sdl/Handle.h"
+
+namespace pebblewick {
+namespace {
+
+constexpr int kFirstWidth = 1280;
+constexpr int kFirstHeight = 800;
+constexpr SDL_Color kLetterbox{0x3B, 0x2A, 0x4D, 0xFF};
+
+/// SDL's video system, for as long as this lives.
+class Video {
+ public:
+  Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11,KMSDRM");
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display");
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Handle<SDL_Window> openWindow(const std::string& title) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(0, &display) == 0 &&
+      (display.w <= kFirstWidth || display.h <= kFirstHeight)) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  return own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kFirstWidth, kFirstHeight, flags),
+             SDL_DestroyWindow, "cannot open a window");
+}
+
+Duration sinceStart() { return std::chrono::milliseconds(SDL_GetTicks64()); }
+
+}  // namespace
+
+struct Window::Parts {
+  Parts(const std::string& title, Runtime& given)
+      : runtime(given),
+        window(openWindow(title)),
+        // SDL takes the best renderer it has, down to its own software one.
+        renderer(own(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer, "cannot draw")) {
+    fitCanvas();
+  }
+
+  void fitCanvas();
+  void showCursor(Cursor wanted);
+  /// Takes a place in the window as shares of its width and height.
+  Point toStage(double across, double down) const;
+  Point mouseToStage(int x, int y) const;
+  void handle(const SDL_Event& event);
+  void handleFinger(const SDL_TouchFingerEvent& finger);
+  void handleWindow(const SDL_WindowEvent& event);
+
+  Runtime& runtime;
+  Video video;
+  Handle<SDL_Window> window;
+  Handle<SDL_Renderer> renderer;
+  Handle<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
+  Handle<SDL_Cursor> handCursor{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+  Painter painter{runtime.devices.rasteriser};
+  Contacts contacts{runtime};
+  SDL_Point output{};
+  /// Where the canvas lies in the output.
+  SDL_Rect picture{};
+  Cursor cursor = Cursor::Arrow;
+  /// The window must be drawn whole, whether or not the stage has changed.
+  bool stale = true;
+  bool closed = false;
+};
+
+void Window::Parts::fitCanvas() {
+  SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
+  painter.fitInto(output.x, output.y);
+  const Bitmap& canvas = painter.canvas();
+  picture = {(output.x - canvas.width) / 2, (output.y - canvas.height) / 2, canvas.width,
+             canvas.height};
+  texture = own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
+                                  SDL_TEXTUREACCESS_STREAMING, canvas.width, canvas.height),
+                SDL_DestroyTexture, "cannot draw");
+  stale = true;
+}
+
+void Window::Parts::showCursor(Cursor wanted) {
+  if (wanted == cursor) return;
+  cursor = wanted;
+  SDL_SetCursor(cursor == Cursor::Arrow || !handCursor ? SDL_GetDefaultCursor() : handCursor.get());
+  SDL_ShowCursor(cursor == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+Point Window::Parts::toStage(double across, double down) const {
+  return Point{across * output.x - picture.x, down * output.y - picture.y} *
+         (kStage.width / picture.w);
+}
+
+Point Window::Parts::mouseToStage(int x, int y) const {
+  SDL_Point size{};
+  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return toStage((x + 0.5) / size.x, (y + 0.5) / size.y);
+}
+
+void Window::Parts::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: closed = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: runtime.setActive(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: runtime.setActive(true); break;
+    case SDL_RENDER_DEVICE_RESET: fitCanvas(); break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_MOUSEMOTION:
+      contacts.moved(Contacts::kMouse, mouseToStage(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      contacts.down(Contacts::kMouse, mouseToStage(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      contacts.up(Contacts::kMouse, mouseToStage(event.button.x, event.button.y));
+      break;
+    default: break;
+  }
+}
+
+void Window::Parts::handleFinger(const SDL_TouchFingerEvent& finger) {
+  // A touch pad moves the mouse pointer; its fingers are not on the screen.
+  if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+  const Point at = toStage(finger.x, finger.y);
+  if (finger.type == SDL_FINGERDOWN) contacts.down(finger.fingerId, at);
+  if (finger.type == SDL_FINGERMOTION) contacts.moved(finger.fingerId, at);
+  if (finger.type == SDL_FINGERUP) contacts.up(finger.fingerId, at);
+}
+
+void Window::Parts::handleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: fitCanvas(); break;
+    case SDL_WINDOWEVENT_EXPOSED: stale = true; break;
+    case SDL_WINDOWEVENT_LEAVE: contacts.mouseLeft(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: runtime.setActive(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.setActive(true); break;
+    default: break;
+  }
+}
+
+Window::Window(const std::string& title, Runtime& runtime)
+    : parts_(std::make_unique<Parts>(title, runtime)) {}
+
+Window::~Window() = default;
+
+void Window::run() {
+  Runtime& runtime = parts_->runtime;
+  const Duration epoch = sinceStart() - runtime.scheduler.now();
+  const auto now = [&] { return sinceStart() - epoch; };
+
+  Duration lastFrame = now();
+  draw();
+  while (!parts_->closed) {
+    const Duration due = lastFrame + runtime.scheduler.frameLength();
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now());
+    if (wait <= 0ms) {
+      // Frames keep their beat, unless a whole one has been missed.
+      lastFrame = -wait < runtime.scheduler.frameLength() ? due : now();
+      runtime.scheduler.advanceTo(now());
+      runtime.runFrame();
+      draw();
+    }
+    SDL_Event event;
+    for (bool more = SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(wait.count())));
+         more; more = SDL_PollEvent(&event)) {
+      runtime.scheduler.advanceTo(now());
+      parts_->handle(event);
+    }
+  }
+}
+
+void Window::draw() {
+  Parts& parts = *parts_;
+  parts.showCursor(parts.runtime.stage.currentCursor());
+  std::vector<PixelRect> damage = parts.painter.paint(parts.runtime.stage.drawList());
+  const Bitmap& canvas = parts.painter.canvas();
+  if (std::exchange(parts.stale, false)) damage = {{0, 0, canvas.width, canvas.height}};
+  if (damage.empty()) return;
+
+  for (const PixelRect& area : damage) {
+    const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
+    SDL_UpdateTexture(parts.texture.get(), &rect, canvas.row(area.top) + area.left,
+                      canvas.width * static_cast<int>(sizeof(Pixel)));
+  }
+  SDL_Renderer* renderer = parts.renderer.get();
+  if (canvas.width < parts.output.x || canvas.height < parts.output.y) {
+    SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(renderer);
+  }
+  SDL_RenderCopy(renderer, parts.texture.get(), nullptr, &parts.picture);
+  SDL_RenderPresent(renderer);
+}
+
+std::filesystem::path programFolder() {
+  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
+  return folder ? folder.get() : ".";
+}
+
+}  // namespace pebblewick

@@ -1,0 +1,32 @@
+// The app's window: it shows the stage, letterboxed, and feeds the runtime with input and frames.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Runtime.h"
+
+namespace pebblewick {
+
+class Window {
+ public:
+  /// Throws when there is no display.
+  Window(const std::string& title, Runtime& runtime);
+  ~Window();
+
+  /// Runs frames until the window is closed.
+  void run();
+
+  /// Shows the stage as it is now, unless the window shows just that already.
+  void draw();
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts_;
+};
+
+/// The folder of the running program.
+std::filesystem::path programFolder();
+
+}  // namespace pebblewick

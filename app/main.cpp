@@ -25,12 +25,13 @@ void run() {
   const std::filesystem::path data = findDataFolder();
   Assets assets(data / "assets");
   SdlRasteriser rasteriser(data / "fonts");
+  const Video video;
   SdlMixer mixer;
   FileStore store(FileStore::folderFor("pebblewick"), log);
   Random random(std::random_device{}());
 
   Runtime runtime({assets, rasteriser, mixer, store, random, log});
-  Window window("Pebblewick", runtime);
+  Window window(video, "Pebblewick", runtime);
   cMainLoader shell(runtime, allGames());
   window.run();
 }

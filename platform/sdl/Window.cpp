@@ -13,25 +13,6 @@ constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 800;
 constexpr SDL_Color kLetterbox{0x3B, 0x2A, 0x4D, 0xFF};
 
-/// SDL's video system, for as long as this lives.
-class Video {
- public:
-  Video() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-#if defined(__linux__) && !defined(__ANDROID__)
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11,KMSDRM");
-#endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display");
-  }
-  Video(const Video&) = delete;
-  Video& operator=(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 Handle<SDL_Window> openWindow(const std::string& title) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Rect display{};
@@ -47,6 +28,18 @@ Handle<SDL_Window> openWindow(const std::string& title) {
 Duration sinceStart() { return std::chrono::milliseconds(SDL_GetTicks64()); }
 
 }  // namespace
+
+Video::Video() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display");
+}
+
+Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 struct Window::Parts {
   Parts(const std::string& title, Runtime& given)
@@ -67,7 +60,6 @@ struct Window::Parts {
   void handleWindow(const SDL_WindowEvent& event);
 
   Runtime& runtime;
-  Video video;
   Handle<SDL_Window> window;
   Handle<SDL_Renderer> renderer;
   Handle<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
@@ -159,7 +151,7 @@ void Window::Parts::handleWindow(const SDL_WindowEvent& event) {
   }
 }
 
-Window::Window(const std::string& title, Runtime& runtime)
+Window::Window(const Video& /*video*/, const std::string& title, Runtime& runtime)
     : parts_(std::make_unique<Parts>(title, runtime)) {}
 
 Window::~Window() = default;

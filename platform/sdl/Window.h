@@ -8,10 +8,19 @@
 
 namespace pebblewick {
 
-class Window {
+/// The connection to the display, which must outlive any window.
+class Video {
  public:
   /// Throws when there is no display.
-  Window(const std::string& title, Runtime& runtime);
+  Video();
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video();
+};
+
+class Window {
+ public:
+  Window(const Video& video, const std::string& title, Runtime& runtime);
   ~Window();
 
   /// Runs frames until the window is closed.

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Artwork.h"
+#include "platform/time/Tween.h"
+#include "tests/support/TestApp.h"
+
+namespace pebblewick {
+namespace {
+
+class CountingRasteriser : public Rasteriser {
+ public:
+  Bitmap draw(const Artwork& artwork, double scale) override {
+    scales[artwork.name()].push_back(scale);
+    return sharedRasteriser().draw(artwork, scale);
+  }
+  Bitmap draw(const TextRun& run, const Rect& bounds, double scale) override {
+    return sharedRasteriser().draw(run, bounds, scale);
+  }
+  double advance(char32_t character, bool bold) override {
+    return sharedRasteriser().advance(character, bold);
+  }
+
+  std::map<std::string, std::vector<double>> scales;
+};
+
+class Painting : public testing::Test, public TestRuntime {
+ protected:
+  Painting() { painter.fitInto(1300, 800); }
+
+  std::vector<PixelRect> paint() { return painter.paint(stage.drawList()); }
+  Color colorAt(int x, int y) const { return painter.canvas().row(2 * y)[2 * x] & 0xFFFFFF; }
+
+  Scene scene{runtime, "menu"};
+  CountingRasteriser rasteriser;
+  Painter painter{rasteriser};
+};
+
+TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
+  stage.add(scene.make<Clip>("cGridBg"));
+  std::vector<Node*> nodes;
+  for (const char* symbol : {"cBee", "cGtLt", "cTimer", "cHand", "cBack"}) {
+    nodes.push_back(&stage.add(scene.make<Clip>(symbol)));
+    static_cast<Clip*>(nodes.back())->hold(true);
+  }
+  for (int step = 0; step < 60; ++step) {
+    Node& node = *random.pick(nodes);
+    switch (step % 4) {
+      case 0: node.visible = random.next() < 0.8; break;
+      case 1: node.bringToFront(); break;
+      default: node.moveTo({random.next() * 400 - 20, random.next() * 300 - 20});
+    }
+    paint();
+    if (step % 10 == 9) {
+      ASSERT_TRUE(painter.canvas().pixels == picture().pixels) << step;
+    }
+  }
+  EXPECT_TRUE(paint().empty()) << "a still screen is not redrawn";
+}
+
+TEST_F(Painting, AGrowingPictureIsRasterisedInAFewStepsAndSharpAtRest) {
+  stage.add(scene.make<Clip>("cBg"));
+  stage.add(scene.make<Clip>("cGridBg"));
+  Clip& button = stage.add(scene.make<Clip>("cBack"), kStage.centre());
+  button.setScale(0.1);
+  animate(scene, 2s, Ease::StrongOut).to(button.scaleX, 0.8).to(button.scaleY, 0.8);
+  afterFrame = [this] { paint(); };
+  run(3s);
+  EXPECT_LE(rasteriser.scales["cBack"].size(), 8);
+  EXPECT_DOUBLE_EQ(rasteriser.scales["cBack"].back(), 1.6);
+  EXPECT_FALSE(rasteriser.scales.contains("cBg")) << "it is covered";
+}
+
+TEST_F(Painting, AppliesTransparencyBrightnessAndTint) {
+  Node holder;
+  Shape& square = stage.add(holder).add(scene.make<Shape>());
+  square.fillRoundRect({0, 0, 100, 100}, 30, 0x8040C0);
+  const auto expectColor = [this](Color expected) {
+    paint();
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_NEAR(colorAt(50, 50) >> shift & 0xFF, expected >> shift & 0xFF, 2);
+    }
+  };
+  expectColor(0x8040C0);
+  EXPECT_EQ(colorAt(2, 2), kWhite);
+  holder.brightness = -0.5;
+  expectColor(0x402060);
+  square.tint = {0x00FF00, 1};
+  expectColor(0x008000);
+  holder.alpha = 0.5;
+  expectColor(0x80C080);
+}
+
+}  // namespace
+}  // namespace pebblewick

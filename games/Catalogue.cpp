@@ -1,5 +1,8 @@
 #include "Catalogue.h"
 
+#include "datetime/Time3/cMain.h"
+#include "datetime/Time4/cMain.h"
+#include "datetime/Time5/cMain.h"
 #include "numbers/Numbers2/cMain.h"
 
 namespace pebblewick {
@@ -15,6 +18,9 @@ std::unique_ptr<Game> build(const Launch& launch) {
 Catalogue allGames() {
   return {
       {"Numbers2", build<numbers2::cMain>},
+      {"Time3", build<time3::cMain>},
+      {"Time4", build<time4::cMain>},
+      {"Time5", build<time5::cMain>},
   };
 }
 

@@ -5,6 +5,7 @@
 #include "datetime/Time5/cMain.h"
 #include "numbers/Numbers2/cMain.h"
 #include "patterns/Pattern2/cMain.h"
+#include "patterns/Pattern3/cMain.h"
 #include "shapes/Shapes2/cMain.h"
 #include "shapes/Shapes3/cMain.h"
 
@@ -23,6 +24,7 @@ Catalogue allGames() {
   return {
       {"Numbers2", build<numbers2::cMain>},
       {"Pattern2", build<pattern2::cMain>},
+      {"Pattern3", build<pattern3::cMain>},
       {"Time3", build<time3::cMain>},
       {"Time4", build<time4::cMain>},
       {"Time5", build<time5::cMain>},

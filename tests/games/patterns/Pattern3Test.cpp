@@ -191,7 +191,10 @@ TEST_F(SkipCounting, APauseHoldsTheBricksAlsoAcrossTheBackgroundButLetsAPullEnd)
   EXPECT_EQ(nextBrick().position(), rest);
   EXPECT_EQ(the("cPlayer").x, target.x);
 
+  // The swing is over only with the next tick, which may also end the row.
   tap("cTimer");
+  tap(nextBrick());
+  EXPECT_TRUE(reads("Score : 2"));
   run(2s);
   tap("cTimer");
   tap(nextBrick());

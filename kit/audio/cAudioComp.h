@@ -40,6 +40,8 @@ class cAudioComp : public Clip, public Audible {
   void playMusic() override;
   /// Cuts the voice off; the button then takes no taps until the next `playMusic` has ended.
   void stopMusic() override;
+  /// Lets the button take taps again after its voice was cut off.
+  void allowTaps() { takesTaps = true; }
 
   void playRight() { playWRMusic(right); }
   void playWrong() { playWRMusic(wrong); }

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "addition/Add4/cMain.h"
 #include "datetime/Time3/cMain.h"
 #include "datetime/Time4/cMain.h"
 #include "datetime/Time5/cMain.h"
@@ -23,6 +24,7 @@ Catalogue allGames() {
   // clang-format off
   return {
       {"Numbers2", build<numbers2::cMain>},
+      {"Add4", build<add4::cMain>},
       {"Pattern2", build<pattern2::cMain>},
       {"Pattern3", build<pattern3::cMain>},
       {"Time3", build<time3::cMain>},

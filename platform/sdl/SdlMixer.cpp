@@ -37,10 +37,10 @@ SdlMixer::~SdlMixer() {
 }
 
 void SdlMixer::start(int channel, const Request& request) {
-  const int free = tracks_.empty() ? -1 : Mix_GroupAvailable(-1);
-  if (free < 0) return;
+  if (tracks_.empty()) return;
   std::shared_ptr<Samples> samples = samplesOf(request.recording);
-  if (samples->empty()) return;
+  const int free = Mix_GroupAvailable(-1);
+  if (samples->empty() || free < 0) return;
 
   // A loop that starts in the middle is the same loop turned round.
   if (request.from > 0s) {

@@ -182,13 +182,13 @@ void Window::run() {
   }
 }
 
-void Window::draw() {
+bool Window::draw() {
   Parts& parts = *parts_;
   parts.showCursor(parts.runtime.stage.currentCursor());
   std::vector<PixelRect> damage = parts.painter.paint(parts.runtime.stage.drawList());
   const Bitmap& canvas = parts.painter.canvas();
   if (std::exchange(parts.stale, false)) damage = {{0, 0, canvas.width, canvas.height}};
-  if (damage.empty()) return;
+  if (damage.empty()) return false;
 
   for (const PixelRect& area : damage) {
     const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
@@ -202,6 +202,7 @@ void Window::draw() {
   }
   SDL_RenderCopy(renderer, parts.texture.get(), nullptr, &parts.picture);
   SDL_RenderPresent(renderer);
+  return true;
 }
 
 std::filesystem::path programFolder() {

@@ -26,8 +26,8 @@ class Window {
   /// Runs frames until the window is closed.
   void run();
 
-  /// Shows the stage as it is now, unless the window shows just that already.
-  void draw();
+  /// Shows the stage as it is now, and returns false if the window showed just that already.
+  bool draw();
 
  private:
   struct Parts;

@@ -33,6 +33,12 @@ void ListeningMixer::start(int channel, const Request& request) {
   started.push_back(request.recording->name());
   const Duration end = request.looping ? Duration::max() : now + request.recording->length();
   playing[channel] = {started.back(), request, end};
+  if (device) device->start(channel, request);
+}
+
+void ListeningMixer::stop(int channel) {
+  playing.erase(channel);
+  if (device) device->stop(channel);
 }
 
 std::filesystem::path dataFolder() { return programFolder() / "share/pebblewick"; }
@@ -56,6 +62,7 @@ void TestRuntime::runFrames(int count) {
   for (int i = 0; i < count; ++i) {
     mixer.now = now() + runtime.scheduler.frameLength();
     runtime.scheduler.advanceTo(mixer.now);
+    if (beforeFrame) beforeFrame();
     runtime.runFrame();
     if (afterFrame) afterFrame();
   }

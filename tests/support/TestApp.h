@@ -40,8 +40,10 @@ class ListeningMixer : public Mixer {
   };
 
   void start(int channel, const Request& request) override;
-  void stop(int channel) override { playing.erase(channel); }
+  void stop(int channel) override;
 
+  /// A real mixer that is told the same, if any.
+  Mixer* device = nullptr;
   Duration now{};
   std::vector<std::string> started;
   std::map<int, Playing> playing;
@@ -130,7 +132,8 @@ class TestRuntime {
   /// Saves the screen as `<name>.png` in the folder that PEBBLEWICK_SHOTS names, if it is set.
   void snapshot(const std::string& name) const;
 
-  /// Runs after every frame.
+  /// Run around every frame.
+  Action beforeFrame;
   Action afterFrame;
 
  private:

@@ -40,6 +40,9 @@ class Runtime {
   /// Runs one frame at the scheduler's present time.
   void runFrame();
 
+  /// Whether frames would change nothing until the next input.
+  bool idle() const { return scheduler.load() == 0 && audio.silent() && retired_.empty(); }
+
   /// Destroys `object` at the end of the frame, when none of its code can still be running.
   void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
 

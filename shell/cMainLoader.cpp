@@ -17,8 +17,8 @@ cMainLoader::cMainLoader(Runtime& runtime, Catalogue catalogue)
   add(gameCont).visible = false;
   gameCont.fillRect({0, 0, kStage.width, kStage.height}, kWhite);
 
-  add(splash, kStage.centre()).setScale(0.5);
-  splash.onTap(splashTime, [this] { dismissSplash(); });
+  add(*splash, kStage.centre()).setScale(0.5);
+  splash->onTap(splashTime, [this] { dismissSplash(); });
   after(splashTime, kSplashTime, [this] { dismissSplash(); });
 
   scene.log("Menu : " + std::to_string(runtime.stage.children().size()));
@@ -26,8 +26,8 @@ cMainLoader::cMainLoader(Runtime& runtime, Catalogue catalogue)
 
 void cMainLoader::dismissSplash() {
   splashTime.close();
-  splash.remove();
-  splash.hold(true);
+  splash->remove();
+  scene.runtime().retire(std::move(splash));
 }
 
 }  // namespace pebblewick

@@ -22,7 +22,7 @@ class cMainLoader : public Node {
   Shape gameCont;
   cPreLoad preloader;
   Owner splashTime = scene.child();
-  Clip splash{scene, "cSplash"};
+  std::unique_ptr<Clip> splash = std::make_unique<Clip>(scene, "cSplash");
 };
 
 }  // namespace pebblewick

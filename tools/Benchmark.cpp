@@ -60,7 +60,12 @@ class Bench : public TestApp {
     window.draw();
     beforeFrame = [this] { frameStart = Clock::now(); };
     afterFrame = [this] {
-      if (window.draw()) frameTimes.push_back(millisecondsSince(frameStart));
+      // The first frame of a game or of the menu is not one of play.
+      const Game* game = shell.host().running();
+      if (window.draw() && game && game == gameShown) {
+        frameTimes.push_back(millisecondsSince(frameStart));
+      }
+      gameShown = game;
       peakMemory = std::max(peakMemory, residentMegabytes());
     };
   }
@@ -120,6 +125,7 @@ class Bench : public TestApp {
   SdlMixer speakers;
   Window window{video, "Pebblewick", runtime};
   RandomPlayer child{*this, 1};
+  const Game* gameShown = nullptr;
   Clock::time_point frameStart;
   std::vector<double> frameTimes;
   double peakMemory = 0;

@@ -9,6 +9,9 @@ namespace {
 // multiplication by a weight from 0 to 256.
 constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
 
+/// Perspective is worked out exactly once in this many pixels, and is straight in between.
+constexpr int kRun = 16;
+
 Pixel scaled(Pixel pixel, std::uint32_t weight) {
   return ((pixel & kAlternateBytes) * weight >> 8 & kAlternateBytes) |
          ((pixel >> 8 & kAlternateBytes) * weight & ~kAlternateBytes);
@@ -24,49 +27,76 @@ std::uint64_t mixed(std::uint64_t from, std::uint64_t to, std::uint32_t weight) 
 
 std::uint64_t pair(Pixel left, Pixel right) { return std::uint64_t{right} << 32 | left; }
 
-/// The four pixels from (`column`, `row`) on, mixed. Beyond its edges a bitmap is clear.
-Pixel sample(const Bitmap& bitmap, int column, int row, std::uint32_t across, std::uint32_t down) {
-  std::uint64_t upper = 0;
-  std::uint64_t lower = 0;
-  if (column >= 0 && row >= 0 && column + 1 < bitmap.width && row + 1 < bitmap.height) {
-    const Pixel* first = bitmap.row(row) + column;
-    upper = pair(first[0], first[1]);
-    lower = pair(first[bitmap.width], first[bitmap.width + 1]);
-  } else {
-    const auto at = [&](int x, int y) {
-      return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height ? bitmap.row(y)[x] : 0;
+/// A place in a bitmap in 65536ths of a pixel, from the middle of its first pixel.
+struct Place {
+  std::int64_t x;
+  std::int64_t y;
+
+  static Place of(Point p) {
+    const auto fixed = [](double value) {
+      return std::abs(value) < 1e9 ? static_cast<std::int64_t>((value - 0.5) * 0x1p16) : INT32_MIN;
     };
-    upper = pair(at(column, row), at(column + 1, row));
-    lower = pair(at(column, row + 1), at(column + 1, row + 1));
+    return {fixed(p.x), fixed(p.y)};
   }
+  std::int64_t column() const { return x >> 16; }
+  std::int64_t row() const { return y >> 16; }
+  /// Whether all four pixels around it are in the bitmap.
+  bool wellInside(const Bitmap& bitmap) const {
+    return x >= 0 && y >= 0 && column() + 1 < bitmap.width && row() + 1 < bitmap.height;
+  }
+};
+
+Pixel mixedAt(Place place, std::uint64_t upper, std::uint64_t lower) {
   // Most of a picture is flat colour.
   if (upper == lower && static_cast<Pixel>(upper) == upper >> 32) return static_cast<Pixel>(upper);
-  const std::uint64_t both = mixed(upper, lower, down);
-  return static_cast<Pixel>(mixed(both, both >> 32, across));
+  const std::uint64_t both = mixed(upper, lower, place.y >> 8 & 0xFF);
+  return static_cast<Pixel>(mixed(both, both >> 32, place.x >> 8 & 0xFF));
+}
+
+/// Beyond its edges a bitmap is clear.
+Pixel sampleAnywhere(const Bitmap& bitmap, Place place) {
+  const auto at = [&](int right, int down) -> Pixel {
+    const std::int64_t x = place.column() + right;
+    const std::int64_t y = place.row() + down;
+    const bool inside = x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
+    return inside ? bitmap.pixels[y * bitmap.width + x] : 0;
+  };
+  return mixedAt(place, pair(at(0, 0), at(1, 0)), pair(at(0, 1), at(1, 1)));
+}
+
+/// Samples evenly along the straight way from `place` to `end`.
+void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> out) {
+  const Place step{(end.x - place.x) / kRun, (end.y - place.y) / kRun};
+  if (place.wellInside(bitmap) && end.wellInside(bitmap)) {
+    const Pixel* pixels = bitmap.pixels.data();
+    const std::int64_t width = bitmap.width;
+    for (Pixel& pixel : out) {
+      const Pixel* p = pixels + place.row() * width + place.column();
+      pixel = mixedAt(place, pair(p[0], p[1]), pair(p[width], p[width + 1]));
+      place = {place.x + step.x, place.y + step.y};
+    }
+  } else if (std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||
+             std::min(place.column(), end.column()) >= bitmap.width ||
+             std::min(place.row(), end.row()) >= bitmap.height) {
+    std::ranges::fill(out, 0);
+  } else {
+    for (Pixel& pixel : out) {
+      pixel = sampleAnywhere(bitmap, place);
+      place = {place.x + step.x, place.y + step.y};
+    }
+  }
 }
 
 void resampleRow(const Bitmap& bitmap, const Projection& toBitmap, Point start,
                  std::span<Pixel> out) {
-  const auto& m = toBitmap.m;
-  double u = m[0] * start.x + m[1] * start.y + m[2];
-  double v = m[3] * start.x + m[4] * start.y + m[5];
-  double w = m[6] * start.x + m[7] * start.y + m[8];
-  const double right = (bitmap.width + 1) * 256.0;
-  const double bottom = (bitmap.height + 1) * 256.0;
-  for (Pixel& pixel : out) {
-    // In 256ths of a pixel, from the middle of the pixel above and left of the bitmap's first.
-    const double reach = 256 / w;
-    const double x = u * reach + 128;
-    const double y = v * reach + 128;
-    pixel = 0;
-    if (x > 0 && y > 0 && x < right && y < bottom) {
-      const auto fixedX = static_cast<int>(x);
-      const auto fixedY = static_cast<int>(y);
-      pixel = sample(bitmap, (fixedX >> 8) - 1, (fixedY >> 8) - 1, fixedX & 0xFF, fixedY & 0xFF);
-    }
-    u += m[0];
-    v += m[3];
-    w += m[6];
+  Place place = Place::of(toBitmap.apply(start));
+  while (!out.empty()) {
+    start.x += kRun;
+    const Place end = Place::of(toBitmap.apply(start));
+    const std::size_t count = std::min<std::size_t>(kRun, out.size());
+    resampleRun(bitmap, place, end, out.first(count));
+    out = out.subspan(count);
+    place = end;
   }
 }
 

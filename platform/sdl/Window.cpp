@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 800;
+/// In milliseconds. Not for ever, because a signal to quit does not always wake SDL.
+constexpr int kUntilInput = 1000;
 constexpr SDL_Color kLetterbox{0x3B, 0x2A, 0x4D, 0xFF};
 
 Handle<SDL_Window> openWindow(const std::string& title) {
@@ -166,16 +168,16 @@ void Window::run() {
   while (!parts_->closed) {
     const Duration due = lastFrame + runtime.scheduler.frameLength();
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now());
-    if (wait <= 0ms) {
+    int timeout = std::max(0, static_cast<int>(wait.count()));
+    if (timeout == 0) {
       // Frames keep their beat, unless a whole one has been missed.
       lastFrame = -wait < runtime.scheduler.frameLength() ? due : now();
       runtime.scheduler.advanceTo(now());
       runtime.runFrame();
-      draw();
+      if (!draw() && runtime.idle()) timeout = kUntilInput;
     }
     SDL_Event event;
-    for (bool more = SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(wait.count())));
-         more; more = SDL_PollEvent(&event)) {
+    for (bool more = SDL_WaitEventTimeout(&event, timeout); more; more = SDL_PollEvent(&event)) {
       runtime.scheduler.advanceTo(now());
       parts_->handle(event);
     }

@@ -57,6 +57,7 @@ class Audio {
   Channel start(const Mixer::Request& request, std::optional<Owner::Lease> lease);
   /// Once a frame: sends the end notices and stops the loops that have lost their owner.
   void update();
+  bool silent() const { return playing_.empty(); }
 
  private:
   const Scheduler& scheduler_;

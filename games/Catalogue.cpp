@@ -1,10 +1,14 @@
 #include "Catalogue.h"
 
+#include "addition/Add1/cMain.h"
+#include "addition/Add2/cMain.h"
+#include "addition/Add3/cMain.h"
 #include "addition/Add4/cMain.h"
 #include "datetime/Time3/cMain.h"
 #include "datetime/Time4/cMain.h"
 #include "datetime/Time5/cMain.h"
 #include "numbers/Numbers2/cMain.h"
+#include "numbers/Numbers5/cMain.h"
 #include "patterns/Pattern2/cMain.h"
 #include "patterns/Pattern3/cMain.h"
 #include "shapes/Shapes2/cMain.h"
@@ -24,6 +28,10 @@ Catalogue allGames() {
   // clang-format off
   return {
       {"Numbers2", build<numbers2::cMain>},
+      {"Numbers5", build<numbers5::cMain>},
+      {"Add1", build<add1::cMain>},
+      {"Add2", build<add2::cMain>},
+      {"Add3", build<add3::cMain>},
       {"Add4", build<add4::cMain>},
       {"Pattern2", build<pattern2::cMain>},
       {"Pattern3", build<pattern3::cMain>},

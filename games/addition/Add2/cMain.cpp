@@ -49,8 +49,8 @@ void cMain::loadItems() {
   container.add(audioBtn, {520, 38});
   container.add(additionText).name = "additionText";
   marks.addTo(container.add(markLayer));
-  container.add(streakText, kBoard).visible = false;
-  streakText.background = 0x009900;
+  container.add(streakBanner, kBoard).visible = false;
+  streakBanner.add(streakText).background = 0x009900;
   container.add(tutorial);
   for (Balloon& balloon : balloons) {
     container.add(balloon).onTap(play, [this, &balloon] { onClick(balloon); });
@@ -126,7 +126,7 @@ void cMain::playRight() {
   if (score % kAnswersPerSpeed == 0) speed += kSpeedStep;
   if (++streak == kBonusStreak) {
     streak = 0;
-    timerVisual.increaseTime(streakText);
+    timerVisual.increaseTime(streakBanner);
     tries.addLife();
   }
   writeAddition("\n=" + std::to_string(set.sum()));

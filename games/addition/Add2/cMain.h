@@ -48,6 +48,7 @@ class cMain : public GameFrame {
   cTimer timerVisual{scene, {.seconds = 180, .ticksPerStep = 30}};
   cTries tries{scene, {.lives = 5, .stillUntilFlying = true}};
   TextField additionText;
+  Clip streakBanner{scene, "cStreakFrame"};
   TextField streakText;
   /// A layer of their own keeps the marks behind the balloons.
   Node markLayer;

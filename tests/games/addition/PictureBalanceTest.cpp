@@ -89,9 +89,8 @@ TEST_F(PictureBalanceGame, TheDemonstrationScoresNothingAndComesOnceForBothGames
   EXPECT_TRUE(reads("Subtract the objects in the two boxes"));
   EXPECT_FALSE(sees("backGame"));
   drop(result());
-  run(1400ms);
   snapshot("Add3-hint");
-  runUntil([this] { return !sees("cHand"); }, 2s);
+  runUntil([this] { return !sees("cHand"); }, 3s);
   EXPECT_TRUE(cards().at(result())->overlaps(the("answer")));
   EXPECT_THAT(heard(), ElementsAre("cAudComp", "cRightMusic"));
   awaitCardsGone();

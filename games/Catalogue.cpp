@@ -4,13 +4,16 @@
 #include "addition/Add2/cMain.h"
 #include "addition/Add3/cMain.h"
 #include "addition/Add4/cMain.h"
+#include "datetime/Time2/cMain.h"
 #include "datetime/Time3/cMain.h"
 #include "datetime/Time4/cMain.h"
 #include "datetime/Time5/cMain.h"
 #include "numbers/Numbers2/cMain.h"
 #include "numbers/Numbers5/cMain.h"
+#include "patterns/Pattern1/cMain.h"
 #include "patterns/Pattern2/cMain.h"
 #include "patterns/Pattern3/cMain.h"
+#include "shapes/Shapes1/cMain.h"
 #include "shapes/Shapes2/cMain.h"
 #include "shapes/Shapes3/cMain.h"
 
@@ -33,11 +36,14 @@ Catalogue allGames() {
       {"Add2", build<add2::cMain>},
       {"Add3", build<add3::cMain>},
       {"Add4", build<add4::cMain>},
+      {"Pattern1", build<pattern1::cMain>},
       {"Pattern2", build<pattern2::cMain>},
       {"Pattern3", build<pattern3::cMain>},
+      {"Time2", build<time2::cMain>},
       {"Time3", build<time3::cMain>},
       {"Time4", build<time4::cMain>},
       {"Time5", build<time5::cMain>},
+      {"Shapes1", build<shapes1::cMain>},
       {"Shapes2", build<shapes2::cMain>},
       {"Shapes3", build<shapes3::cMain>},
   };

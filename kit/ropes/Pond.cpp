@@ -31,7 +31,7 @@ void Pond::stock(Node& water, Node& above) {
     one.setScale(kActiveScale);
     one.update();
     one.setScale(kReserveScale);
-    one.face(one.rotation + 180);
+    one.face(180);
     fishes.push_back(&one);
     hooks.push_back(&above.add(scene.make<cHook>()));
   }

@@ -4,7 +4,6 @@ namespace pebblewick {
 namespace {
 
 constexpr double kHookSpeed = 5;
-constexpr double kNoseUp = -90;
 
 }  // namespace
 
@@ -30,7 +29,9 @@ void cHook::update() {
   if (lifting) {
     hook.y -= kHookSpeed;
     fish.moveTo({x, hook.y});
-    fish.face(kNoseUp);
+    // It hangs nose up, looking away from the hook.
+    fish.rotation = -90;
+    fish.scaleY = fish.scaleX;
     if (fish.y < 0) {
       visible = fish.visible = false;
       fishToCatch = nullptr;

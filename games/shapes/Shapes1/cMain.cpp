@@ -106,7 +106,7 @@ void cMain::addFish() {
 
 void cMain::setText() {
   textF.show(kLevels[level].instruction, kLevels[level].keyWord);
-  audioBtn.placeBeside(textF, 0);
+  audioBtn.placeBeside(textF, 2);
   audioBtn.music = scene.sound(kLevels[level].voice);
   audioBtn.playMusic();
 }
@@ -233,6 +233,7 @@ void cMain::demonstrate() {
   timer.reset();
   draggedObj = &leftmostFish();
   draggedObj->dragged = true;
+  draggedObj->bringToFront();
   container.add(mouseHand, {draggedObj->x, draggedObj->y});
   mouseHand.carry(play, *draggedObj, fishNet.position(), 2s).then([this] {
     mouseHand.remove();

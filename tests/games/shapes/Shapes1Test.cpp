@@ -137,7 +137,7 @@ TEST_F(CatchTheShapeFish, ATapFrightensAFishForAMoment) {
     runFrames();
     return (fish.position() - before).length();
   };
-  runFrames(3);
+  runFrames(25);
   EXPECT_NEAR(speed(), 2, 1e-6);
   tap(fish.position());
   runFrames(10);
@@ -153,6 +153,7 @@ TEST_F(CatchTheShapeFish, TheBackgroundSilencesBothLoopsUntilTheReturn) {
   runtime.setActive(true);
   EXPECT_THAT(sounding(), ElementsAre("cAudio1", "cAudio6", "cBubbles"));
   tap("backGame");
+  runFrames();
   EXPECT_THAT(sounding(), IsEmpty());
 }
 

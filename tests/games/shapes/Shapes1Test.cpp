@@ -93,8 +93,9 @@ TEST_F(CatchTheShapeFish, TheQuickDragOfTheLastFishIsNotTheSwipeThatGoesOn) {
   catchAll();
   EXPECT_TRUE(sees("next"));
   tap({100, 330});
-  tap({100, 330});
-  swipe();
+  contacts.down(Contacts::kMouse, {300, 330});
+  contacts.up(Contacts::kMouse, {100, 330});
+  EXPECT_EQ(askedShape(), "Rectangle");
   swipe();
   EXPECT_EQ(askedShape(), "Rectangle");
   catchAll();

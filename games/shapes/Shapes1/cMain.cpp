@@ -99,8 +99,8 @@ void cMain::listen() {
 void cMain::addFish() {
   setText();
   // The asked fish swim in front, where a press finds them first.
-  std::ranges::stable_partition(fish,
-                                [&](auto* one) { return one->shape != kLevels[level].shape; });
+  std::stable_partition(fish.begin(), fish.end(),
+                        [&](auto* one) { return one->shape != kLevels[level].shape; });
   for (ShapeFish* one : fish) container.add(*one).setFree();
 }
 

@@ -42,6 +42,12 @@ class CardDrag {
     if (last) last->moveTo(home);
   }
 
+  /// Ends the drag, without a drop, where the card is. Returns the card, or null.
+  Card* letGo() {
+    if (inHand) stage.stopDrag();
+    return std::exchange(inHand, nullptr);
+  }
+
   /// Takes the card out of the child's hand, without a drop, and sends it home.
   void cancel() {
     if (letGo()) sendHome();
@@ -56,11 +62,6 @@ class CardDrag {
     if (rules.onPick) rules.onPick(card);
     stage.startDrag(life, card, rules.grip,
                     rules.within ? std::optional(rules.within(card)) : std::nullopt);
-  }
-
-  Card* letGo() {
-    if (inHand) stage.stopDrag();
-    return std::exchange(inHand, nullptr);
   }
 
   Stage& stage;

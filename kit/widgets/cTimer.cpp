@@ -1,10 +1,13 @@
 #include "kit/widgets/cTimer.h"
 
+#include "kit/widgets/fitLabel.h"
+
 namespace pebblewick {
 namespace {
 
 constexpr int kBonusSeconds = 60;
 constexpr double kDegreesPerSecond = 6;
+constexpr double kReadOutRoom = 66;
 
 }  // namespace
 
@@ -23,6 +26,7 @@ void cTimer::pauseOnTap(const Owner& owner, Timer& timer) {
   onTap(owner, [this, &timer] {
     isPaused = !isPaused;
     time.write(isPaused ? "Paused" : "Started");
+    fitLabel(time.textF, kReadOutRoom);
     isPaused ? timer.stop() : timer.start();
   });
 }

@@ -4,11 +4,15 @@
 #include "addition/Add2/cMain.h"
 #include "addition/Add3/cMain.h"
 #include "addition/Add4/cMain.h"
+#include "datetime/Time1/cMain.h"
 #include "datetime/Time2/cMain.h"
 #include "datetime/Time3/cMain.h"
 #include "datetime/Time4/cMain.h"
 #include "datetime/Time5/cMain.h"
+#include "numbers/Numbers1/cMain.h"
 #include "numbers/Numbers2/cMain.h"
+#include "numbers/Numbers3/cMain.h"
+#include "numbers/Numbers4/cMain.h"
 #include "numbers/Numbers5/cMain.h"
 #include "patterns/Pattern1/cMain.h"
 #include "patterns/Pattern2/cMain.h"
@@ -30,7 +34,10 @@ std::unique_ptr<Game> build(const Launch& launch) {
 Catalogue allGames() {
   // clang-format off
   return {
+      {"Numbers1", build<numbers1::cMain>},
       {"Numbers2", build<numbers2::cMain>},
+      {"Numbers3", build<numbers3::cMain>},
+      {"Numbers4", build<numbers4::cMain>},
       {"Numbers5", build<numbers5::cMain>},
       {"Add1", build<add1::cMain>},
       {"Add2", build<add2::cMain>},
@@ -39,6 +46,7 @@ Catalogue allGames() {
       {"Pattern1", build<pattern1::cMain>},
       {"Pattern2", build<pattern2::cMain>},
       {"Pattern3", build<pattern3::cMain>},
+      {"Time1", build<time1::cMain>},
       {"Time2", build<time2::cMain>},
       {"Time3", build<time3::cMain>},
       {"Time4", build<time4::cMain>},

@@ -1,0 +1,42 @@
+#include "cMain.h"
+
+#include "kit/play/Deck.h"
+
+namespace pebblewick::time1 {
+namespace {
+
+DropRules byKindOfName() {
+  const std::vector<std::string> dayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
+  const std::vector<std::string> monthNames = {"January",   "February", "March",    "April",
+                                               "May",       "June",     "July",     "August",
+                                               "September", "October",  "November", "December"};
+  auto drawName = [days = Deck(dayNames), months = Deck(monthNames)](Random& random) mutable {
+    return (random.next() >= 0.5 ? days : months).draw(random);
+  };
+  auto kindOf = [dayNames](const std::string& label) {
+    return std::ranges::count(dayNames, label) > 0 ? 0 : 1;
+  };
+  return {.hiveNames = {"Days", "Months"},
+          .drawLabel = drawName,
+          .categoryOf = kindOf,
+          .longLabel = 95,
+          .swelling = 95,
+          .labelBackground = 0xF7C738};
+}
+
+}  // namespace
+
+cMain::cMain(const Launch& launch)
+    : DropSorting(launch, {.record = "DaysWeeksMonths",
+                           .rules = byKindOfName(),
+                           .speakerPlace = {252.5, -109},
+                           .beeScale = 0.5}) {}
+
+bool cMain::tutorialDue() {
+  if (storedBest() > 0) return false;
+  record.put("tutorial", 1);
+  return true;
+}
+
+}  // namespace pebblewick::time1

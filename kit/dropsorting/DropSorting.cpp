@@ -40,8 +40,9 @@ void DropSorting::startGame() {
   add(score).moveTo({score.width() / 2, score.height() / 2});
   add(timerVisual).moveTo({centre().x, timerVisual.height() / 2 + kMargin});
   timerVisual.pauseOnTap(play, timer);
+  add(field).pointing = Pointing::PartOfParent;
   addBackButton(*this);
-  numberGenerator.emplace(scene, play, *this, variant.rules);
+  numberGenerator.emplace(scene, play, field, variant.rules);
   numberGenerator->burst.connect(play, [this] { lives = std::max(lives - 1, 0); });
   numberGenerator->generateNumbers();
   addMusicAndBees();

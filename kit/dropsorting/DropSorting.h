@@ -56,6 +56,8 @@ class DropSorting : public GameFrame {
   Clip highScore{scene, "cHighScore"};
   cTimer timerVisual;
   std::array<Clip, kLives> bees{{{scene, "cBee"}, {scene, "cBee"}, {scene, "cBee"}}};
+  /// Holds hives and drops, beneath the buttons, so that no drop can cover the way out.
+  Node field;
   /// Made when play starts.
   std::optional<cNumberGenerator> numberGenerator;
 };

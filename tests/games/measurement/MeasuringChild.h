@@ -1,0 +1,29 @@
+// A player of the games that are answered on a number pad.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TestApp.h"
+
+namespace pebblewick {
+
+class MeasuringChild : public testing::Test, public TestApp {
+ protected:
+  /// Finds each key by the digit that it shows.
+  void type(std::string_view digits) {
+    for (const char digit : digits) {
+      for (const TextField* label : fieldsIn(the("numberPad"))) {
+        if (label->text().front() == digit) tap(label->stageBounds().centre());
+      }
+    }
+  }
+
+  void expectFingerSizedKeys() const {
+    for (const Node* key : all("padKey")) {
+      const Rect box = key->stageBounds();
+      EXPECT_GT(std::min(box.width, box.height), 43.99);
+    }
+  }
+};
+
+}  // namespace pebblewick

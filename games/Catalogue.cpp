@@ -9,6 +9,9 @@
 #include "datetime/Time3/cMain.h"
 #include "datetime/Time4/cMain.h"
 #include "datetime/Time5/cMain.h"
+#include "measurement/Measure1/cMain.h"
+#include "measurement/Measure2/cMain.h"
+#include "measurement/Measure3/cMain.h"
 #include "numbers/Numbers1/cMain.h"
 #include "numbers/Numbers2/cMain.h"
 #include "numbers/Numbers3/cMain.h"
@@ -51,6 +54,9 @@ Catalogue allGames() {
       {"Time3", build<time3::cMain>},
       {"Time4", build<time4::cMain>},
       {"Time5", build<time5::cMain>},
+      {"Measure1", build<measure1::cMain>},
+      {"Measure2", build<measure2::cMain>},
+      {"Measure3", build<measure3::cMain>},
       {"Shapes1", build<shapes1::cMain>},
       {"Shapes2", build<shapes2::cMain>},
       {"Shapes3", build<shapes3::cMain>},

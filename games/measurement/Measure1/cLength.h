@@ -23,11 +23,11 @@ class cLength : public Clip {
 };
 
 inline constexpr auto kPictures = std::to_array<cLength::Kind>({
-    {"cRemote", 3},    {"cMobile", 4}, {"cDoor", 6},   {"cBall", 3},    {"cOrange", 4},
+    {"cRemote", 3},    {"cMobile", 4}, {"cDoor", 6},    {"cBall", 3},    {"cOrange", 4},
     {"cPencilBox", 4}, {"cBag", 4},    {"cPencil", 10}, {"cPencil2", 5}, {"cStick", 4},
-    {"cBoard", 5},     {"cPaint", 8},  {"cTruck", 8},  {"cPen", 8},     {"cPen2", 8},
+    {"cBoard", 5},     {"cPaint", 8},  {"cTruck", 8},   {"cPen", 8},     {"cPen2", 8},
     {"cInkPen", 6},    {"cCrayon", 5}, {"cCrayon2", 7}, {"cToyJeep", 3}, {"cFireTruck", 5},
-    {"cBrush", 9},     {"cCycle", 7},  {"cCarrot", 4}, {"cCucu", 3},
+    {"cBrush", 9},     {"cCycle", 7},  {"cCarrot", 4},  {"cCucu", 3},
 });
 
 }  // namespace pebblewick::measure1

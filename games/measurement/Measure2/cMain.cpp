@@ -1,5 +1,7 @@
 #include "cMain.h"
 
+#include <utility>
+
 namespace pebblewick::measure2 {
 namespace {
 
@@ -66,7 +68,8 @@ void cMain::startRoller() {
   keyPad.onDigit(play, [this](char digit) { onAnswerChange(digit); });
   keyPad.child("clear").onTap(play, [this] { answerBox.kg.setText(""); });
   pauseBtn.onTap(play, [this] { onPause(); });
-  timer.every(25ms, [this] { onTick(); }, Timer::Pace::Frame);
+  timer.every(
+      25ms, [this] { onTick(); }, Timer::Pace::Frame);
   timer.start();
 }
 
@@ -128,7 +131,7 @@ void cMain::onDown(cObject& object) {
 
 void cMain::onUp() {
   // A finger that is lost because the app goes to the background does not drop its picture.
-  if (!playing() || !draggedObj) return;
+  if (!draggedObj || !scene.runtime().active()) return;
   stage.stopDrag();
   cObject& object = *std::exchange(draggedObj, nullptr);
   if (!object.overlaps(dial)) return letFall(object);

@@ -14,10 +14,12 @@ class cObject : public Clip {
   const int massKg;
 };
 
-inline constexpr std::array kPictures = {"cCake",     "cTv",        "cMobile", "cTyre", "cCase", "cBook",
-    "cFootball", "cPencilBox", "cOrange", "cBall", "cPizza", "cPillow", "cTablet", "cCereal"};
+inline constexpr std::array kPictures = {"cCake",  "cTv",       "cMobile",    "cTyre",   "cCase",
+                                         "cBook",  "cFootball", "cPencilBox", "cOrange", "cBall",
+                                         "cPizza", "cPillow",   "cTablet",    "cCereal"};
 
 /// From the front of the row to its back.
-inline constexpr std::array<int, kPictures.size()> kMasses = {1, 5, 2, 6, 8, 9, 3, 7, 4, 2, 5, 2, 7, 8};
+inline constexpr std::array<int, kPictures.size()> kMasses = {1, 5, 2, 6, 8, 9, 3,
+                                                              7, 4, 2, 5, 2, 7, 8};
 
 }  // namespace pebblewick::measure2

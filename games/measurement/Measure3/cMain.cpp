@@ -26,6 +26,7 @@ cMain::cMain(const Launch& launch)
 void cMain::init() {
   addBackdrop("cBG");
   add(onBtn, {centre().x - 150, kBeakerHome.y - 120}).onTap(play, [this] { onOnBtn(); });
+  tap.pointing = Pointing::PartOfParent;
   add(beaker, kBeakerHome);
   add(headingText, {centre().x, 5});
   add(scoreText, {5, 5});

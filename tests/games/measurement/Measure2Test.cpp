@@ -32,7 +32,7 @@ class MeasurementOfMass : public MeasuringChild {
   }
 
   /// From the needle's pivot to its tip, on the screen.
-  Point needle() const { return the("pointer").toStage({41, 0}) - the("pointer").toStage({}); }
+  Point needle() const { return the("pointer").toStage({38, 0}) - the("pointer").toStage({}); }
 
   /// The numeral that the needle points at exactly.
   std::string readDial() const {
@@ -58,7 +58,7 @@ TEST_F(MeasurementOfMass, TheNeedleRestsOnEveryMassAndWeighingAllWins) {
   for (int position = 0; position < 14; ++position) {
     EXPECT_NEAR(stepOf(object(position)), position < 5 ? 0.53 : position < 10 ? 0.63 : 0.73, 1e-9);
     weigh(position);
-    EXPECT_NEAR(needle().length(), 41, 0.01);
+    EXPECT_NEAR(needle().length(), 38, 0.01);
     if (position == 3) snapshot("Measure2-play");
     masses += readDial();
     type(readDial());

@@ -22,7 +22,7 @@ class MeasureCapacity : public testing::Test, public TestApp {
     open("Measure3");
   }
 
-  void turnTap() { tap("tapBody"); }
+  void turnTap() { tap(the("tapBody").stageBounds().centre()); }
   void pourFor(int frames) {
     turnTap();
     runFrames(frames);
@@ -84,7 +84,8 @@ TEST_F(MeasureCapacity, WaterOnTheNamedGraduationIsThatAmountAndTwentyRightAnswe
 }
 
 TEST_F(MeasureCapacity, AnAmountIsRightWithinThirtyMillilitres) {
-  for (const auto& [frames, right] : {std::pair{28, false}, {29, true}, {114, true}, {115, false}}) {
+  for (const auto& [frames, right] :
+       {std::pair{28, false}, {29, true}, {114, true}, {115, false}}) {
     openAsking(50);
     pourFor(frames);
     EXPECT_EQ(sees("cRight"), right) << frames;

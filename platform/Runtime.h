@@ -36,8 +36,6 @@ class Runtime {
 
   /// Sends the notice when the state changes.
   void setActive(bool active);
-  /// Already false when the pointer that is lost to the background gets its release.
-  bool active() const { return active_; }
 
   /// Runs one frame at the scheduler's present time.
   void runFrame();

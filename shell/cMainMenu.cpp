@@ -52,7 +52,7 @@ cTopic::cTopic(Scene& scene, const TopicEntry& topic)
 
   backBtn.name = "back";
   backBtn.setScale(0.3);
-  gameSprite.add(backBtn, {kStage.width - backBtn.width() / 2 - 5, backBtn.height() / 2 + 5});
+  gameSprite.add(backBtn).align(anchor::kTopRight, {kStage.width - 5, 5});
 }
 
 cMainMenu::cMainMenu(Scene& menuScene)

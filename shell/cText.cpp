@@ -19,7 +19,7 @@ void cText::addBox(Size padding) {
   }
   const Rect text = textF.bounds();
   box->setSize({text.width + padding.width, text.height + padding.height});
-  box->moveTo(box->position() + text.centre() - box->bounds().centre());
+  box->align(anchor::kCentre, text.centre());
 }
 
 }  // namespace pebblewick

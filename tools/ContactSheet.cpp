@@ -34,7 +34,7 @@ void addCell(TestRuntime& app, Scene& scene, const std::string& request, const R
 
   const Rect room{cell.x, cell.y, cell.width, cell.height - kCaptionHeight};
   clip.setScale(std::min((room.width - 4) / clip.width(), (room.height - 4) / clip.height()));
-  clip.moveTo(room.centre() - clip.bounds().centre());
+  clip.align(anchor::kCentre, room.centre());
   app.stage.add(scene.make<TextField>(TextFormat{.size = 7}, anchor::kBottom, request),
                 {cell.centre().x, cell.bottom()});
 }

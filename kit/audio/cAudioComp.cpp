@@ -67,6 +67,12 @@ void cAudioComp::stopBgMusic() {
   backMusic.channel.stop();
 }
 
+void cAudioComp::fallSilent() {
+  stopMusic();
+  stopBgMusic();
+  music = bgMusic.sound = backMusic.sound = {};
+}
+
 void cAudioComp::playClapMusic(const Sound& clapping) {
   stopMusic();
   stopBgMusic();

@@ -50,6 +50,8 @@ class cAudioComp : public Clip, public Audible {
   void playBgMusic() override { start(bgMusic); }
   void playBackMusic() override { start(backMusic); }
   void stopBgMusic() override;
+  /// Stops the voice and the loops, and forgets them, so that the host cannot start them again.
+  void fallSilent();
   /// Plays `clapping` in place of the voice and both loops.
   void playClapMusic(const Sound& clapping);
 

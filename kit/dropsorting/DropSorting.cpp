@@ -117,8 +117,9 @@ void DropSorting::gameOver(Ending how) {
   timerVisual.remove();
   numberGenerator->clear();
   if (how == Ending::Won) feedback.endPraise();
-  showEndPanel(*this, {.symbol = "cEndMessage", .frame = static_cast<int>(how)})
-      .arrived.connect(scene, [this] { showBest(); });
+  showEndPanel(*this, {.symbol = "cEndMessage", .frame = how}).arrived.connect(scene, [this] {
+    showBest();
+  });
 }
 
 void DropSorting::showBest() {

@@ -7,7 +7,7 @@ namespace pebblewick {
 
 EndPanel::EndPanel(Scene& scene, const Setup& setup) : Clip(scene, setup.symbol) {
   name = "endMsg";
-  gotoAndStop(setup.frame);
+  gotoAndStop(setup.frame.number);
 
   const auto arm = [this, &scene, &playAgain = child(setup.playAgainButton)] {
     playAgain.onTap(scene, [this] { playAgainTapped.emit(); });

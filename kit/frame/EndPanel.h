@@ -13,9 +13,19 @@ class EndPanel : public Clip {
     double toScale = 0.8;
   };
 
+  /// A game's own enumeration of its endings, whose values are the panel's frames.
+  struct Frame {
+    int number;
+
+    Frame() : number(1) {}
+    template <class Ending>
+    requires std::is_enum_v<Ending> Frame(Ending ending)
+        : number(static_cast<int>(ending)) {}  // NOLINT(google-explicit-*)
+  };
+
   struct Setup {
     std::string_view symbol = "cEnd";
-    int frame = 1;
+    Frame frame = {};
     /// Without one, the panel stands at once at its natural size.
     std::optional<Entrance> entrance = Entrance{};
     std::string_view playAgainButton = "exit";

@@ -26,9 +26,8 @@ Clip& GameFrame::addBackdrop(std::string_view symbol) {
 void GameFrame::addBackButton(Node& parent, Corner corner) {
   parent.add(backBtn);
   const Size area = areaOf(parent);
-  const Point inset{backBtn.width() / 2 + 5, backBtn.height() / 2 + 5};
-  backBtn.moveTo(corner == Corner::TopRight ? Point{area.width - inset.x, inset.y}
-                                            : Point{inset.x, area.height - inset.y});
+  corner == Corner::TopRight ? backBtn.align(anchor::kTopRight, {area.width - 5, 5})
+                             : backBtn.align(anchor::kBottomLeft, {5, area.height - 5});
 }
 
 bool GameFrame::firstPlay(const std::string& flag) {

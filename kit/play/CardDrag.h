@@ -24,7 +24,8 @@ class CardDrag {
 
   CardDrag(Stage& theStage, const Owner& owner, Rules given)
       : stage(theStage), life(owner.child()), rules(std::move(given)) {
-    stage.on(Pointer::Release, life, [this] {
+    stage.on(Pointer::Release, life, [this](const PointerEvent& release) {
+      if (release.lost) return cancel();
       if (Card* card = letGo()) rules.onDrop(*card);
     });
   }

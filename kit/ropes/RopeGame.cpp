@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kit/play/Words.h"
 #include "kit/widgets/fitLabel.h"
 
 namespace pebblewick {
@@ -12,12 +13,6 @@ constexpr TextFormat kOnWater{.size = 20, .color = kWhite};
 constexpr TextFormat kReadOut{.size = 15, .color = 0x009999};
 constexpr double kScoreY = 202;
 constexpr double kRopeMargin = 40;
-
-std::string joined(const std::deque<int>& numbers) {
-  std::string line;
-  for (const int number : numbers) line += (line.empty() ? "" : ",") + std::to_string(number);
-  return line;
-}
 
 }  // namespace
 
@@ -149,8 +144,7 @@ void RopeGame::gameOver(Ending ending) {
   clearStageAboveGame();
   if (score > rules.praiseAbove) feedback.endPraise();
   const EndPanel::Entrance toFullSize{.toScale = 1};
-  showEndPanel(*this, {.symbol = "cMsg", .frame = static_cast<int>(ending), .entrance = toFullSize},
-               score);
+  showEndPanel(*this, {.symbol = "cMsg", .frame = ending, .entrance = toFullSize}, score);
 }
 
 }  // namespace pebblewick

@@ -1,5 +1,6 @@
 #include "kit/widgets/cTimer.h"
 
+#include "kit/play/Words.h"
 #include "kit/widgets/fitLabel.h"
 
 namespace pebblewick {
@@ -63,10 +64,6 @@ void cTimer::stepBonus() {
   showTime();
 }
 
-void cTimer::showTime() {
-  const int rest = secondsLeft % 60;
-  time.write(std::to_string(secondsLeft / 60) + (rest < 10 ? " : 0" : " : ") +
-             std::to_string(rest));
-}
+void cTimer::showTime() { time.write(clockReading(secondsLeft)); }
 
 }  // namespace pebblewick

@@ -73,6 +73,19 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// Points of a box, as shares of its width and height.
+namespace anchor {
+inline constexpr Point kTopLeft{0, 0};
+inline constexpr Point kTop{0.5, 0};
+inline constexpr Point kTopRight{1, 0};
+inline constexpr Point kLeft{0, 0.5};
+inline constexpr Point kCentre{0.5, 0.5};
+inline constexpr Point kRight{1, 0.5};
+inline constexpr Point kBottomLeft{0, 1};
+inline constexpr Point kBottom{0.5, 1};
+inline constexpr Point kBottomRight{1, 1};
+}  // namespace anchor
+
 /// A number of degrees that always reads back above -180 and up to 180.
 class Angle {
  public:

@@ -52,6 +52,12 @@ Rect Node::bounds() const { return boundsUnder(transform(), &Transform::flattene
 
 Rect Node::stageBounds() const { return boundsUnder(stageTransform(), &Transform::inPerspective); }
 
+void Node::align(Point anchoredAt, Point p) {
+  const Rect box = bounds();
+  moveTo(position() + p -
+         Point{box.x + anchoredAt.x * box.width, box.y + anchoredAt.y * box.height});
+}
+
 void Node::setWidth(double width) {
   const double natural = localBounds().width * unstretch().x;
   if (natural > 0) scaleX = width / natural;

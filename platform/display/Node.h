@@ -82,6 +82,9 @@ class Node {
     x = p.x;
     y = p.y;
   }
+  /// Moves the node so that the `anchoredAt` of its bounds, such as `anchor::kTopLeft`, lies on
+  /// `p`.
+  void align(Point anchoredAt, Point p);
   void setScale(double scale) { scaleX = scaleY = scale; }
 
   /// The bounding box in the parent's coordinates, hidden children included.

@@ -29,6 +29,8 @@ struct PointerEvent {
   Point at;
   Node& target;
   PointerDevice device;
+  /// A release that the child did not mean: the app went to the background, or it was a palm.
+  bool lost;
 };
 
 /// What it means when the pointer is on a node.

@@ -74,7 +74,9 @@ void Stage::release(Point at) {
 
 void Stage::losePointer() {
   pressed_ = {};
+  lost_ = true;
   release(pointer_);
+  lost_ = false;
   present_ = false;
   refreshHover();
 }
@@ -107,7 +109,7 @@ bool Stage::send(Pointer kind, Node& target) {
   std::vector<NodeRef> path;
   for (Node* node = &target; node; node = node->parent()) path.emplace_back(*node);
 
-  const PointerEvent event{kind, pointer_, target, device_};
+  const PointerEvent event{kind, pointer_, target, device_, lost_};
   stopped_ = false;
   for (const NodeRef& step : path) {
     if (stopped_ || !path.front().get()) break;

@@ -81,6 +81,7 @@ class Stage : public Node {
   PointerDevice device_ = PointerDevice::Mouse;
   bool present_ = false;
   bool down_ = false;
+  bool lost_ = false;
   bool stopped_ = false;
   NodeRef hovered_;
   NodeRef pressed_;

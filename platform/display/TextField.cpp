@@ -32,6 +32,15 @@ std::u32string decode(std::string_view utf8) {
   return result;
 }
 
+/// The typeface's hyphen is too small to pass for a minus sign, so one that joins no words is drawn
+/// as the real sign.
+std::u32string withMinusSigns(std::u32string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'-' && text[i + 1] < U'A') text[i] = U'\u2212';
+  }
+  return text;
+}
+
 }  // namespace
 
 TextField::TextField(const Scene& scene, const TextFormat& format, Point anchoredAt,
@@ -44,7 +53,7 @@ TextField::TextField(const Scene& scene, const TextFormat& format, Point anchore
 
 void TextField::setText(std::string_view text) {
   text_ = std::string(text);
-  characters_ = decode(text_);
+  characters_ = withMinusSigns(decode(text_));
   setFormat(format_);
 }
 

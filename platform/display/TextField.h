@@ -9,26 +9,13 @@ namespace pebblewick {
 class Rasteriser;
 class Scene;
 
-/// Where in a field's box its origin lies, as shares of the box's width and height. A field that
-/// sizes itself to its text grows around this point.
-namespace anchor {
-inline constexpr Point kTopLeft{0, 0};
-inline constexpr Point kTop{0.5, 0};
-inline constexpr Point kTopRight{1, 0};
-inline constexpr Point kLeft{0, 0.5};
-inline constexpr Point kCentre{0.5, 0.5};
-inline constexpr Point kRight{1, 0.5};
-inline constexpr Point kBottomLeft{0, 1};
-inline constexpr Point kBottom{0.5, 1};
-inline constexpr Point kBottomRight{1, 1};
-}  // namespace anchor
-
 class TextField : public Node {
  public:
   /// The field sizes itself to its text and ignores the pointer, until it is told otherwise.
   TextField(const Scene& scene, const TextFormat& format, Point anchoredAt = anchor::kCentre,
             std::string_view text = "");
 
+  /// The point of the field's box that lies on its origin. The field grows around it.
   Point anchor;
   std::optional<Color> background;
   std::optional<Color> border;

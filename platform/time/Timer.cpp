@@ -11,11 +11,10 @@ Timer::Timer(const Owner& owner) : owner_(owner.child()) {
   owner_.scheduler().inEveryFrame(Scheduler::Phase::Timers, owner_, [this] { runDueTicks(); });
 }
 
-void Timer::every(Duration delay, Action tick, Pace pace) {
+void Timer::every(Duration delay, Action tick) {
   reset();
   delay_ = delay;
   tick_ = std::move(tick);
-  pace_ = pace;
 }
 
 void Timer::start() { change(running_, true); }
@@ -40,7 +39,7 @@ void Timer::change(bool& state, bool value) {
 void Timer::runDueTicks() {
   if (!tick_ || !ticking()) return;
   const Duration now = owner_.scheduler().now();
-  const bool onceOnly = pace_ == Pace::Frame || owner_.scheduler().inBackground();
+  const bool onceOnly = pace == Pace::Frame || owner_.scheduler().inBackground();
   if (now - due_ > kLongestCatchUp) due_ = now - std::max(kLongestCatchUp - delay_, Duration{});
 
   // A tick may destroy the timer or give it other work, so these two are copies.

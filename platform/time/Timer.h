@@ -16,8 +16,10 @@ class Timer {
 
   explicit Timer(const Owner& owner);
 
+  Pace pace = Pace::KeepsDelay;
+
   /// Says what a tick does and how often. The timer waits for `start`.
-  void every(Duration delay, Action tick, Pace pace = Pace::KeepsDelay);
+  void every(Duration delay, Action tick);
 
   /// The next tick comes one whole delay from now. Does nothing to a running timer.
   void start();
@@ -45,7 +47,6 @@ class Timer {
   Action tick_;
   Duration delay_{};
   Duration due_{};
-  Pace pace_ = Pace::KeepsDelay;
   int count_ = 0;
   bool running_ = false;
   bool held_ = false;

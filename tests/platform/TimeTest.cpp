@@ -15,8 +15,8 @@ TEST_F(Time, ATimerKeepsItsDelayUnlessFramePacedOrInTheBackground) {
   Timer steady(scene);
   Timer paced(scene);
   steady.every(10ms, [] {});
-  paced.every(
-      10ms, [] {}, Timer::Pace::Frame);
+  paced.every(10ms, [] {});
+  paced.pace = Timer::Pace::Frame;
   steady.start();
   paced.start();
   run(3s);

@@ -25,22 +25,21 @@ int drawDistractor(int sum, const Used& used, Random& random) {
   const bool anyLeft = firstFree(used, sum / 2) < sum || firstFree(used, sum * 3 / 2) < sum * 2;
   if (!anyLeft) return firstFree(used, 0);
 
-  while (true) {
+  return drawUnlike(used, [&] {
     const double r = random.next();
-    const int label = static_cast<int>(sum * (r > 0.5 ? 1 + r : 1 - r));
-    if (isFree(used, label)) return label;
-  }
+    return static_cast<int>(sum * (r > 0.5 ? 1 + r : 1 - r));
+  });
 }
 
 /// The sum or an earlier label with one digit changed, which is its last only if it has no other.
 int drawNearMiss(int sum, const Used& used, Random& random) {
   const std::string source = std::to_string(random.next() > 0.5 ? sum : random.pick(used));
-  while (true) {
+  return drawUnlike(used, [&] {
     std::string digits = source;
     const int place = random.below(static_cast<int>(digits.size()) - 1);
     digits[place] = static_cast<char>('1' + random.below(9));
-    if (const int label = std::stoi(digits); isFree(used, label)) return label;
-  }
+    return std::stoi(digits);
+  });
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void cMain::gameOver(Ending ending) {
   tries.removeBees();
   container.visible = false;
   const BestScore best = keepBest(score);
-  showEndPanel(*this, {.frame = static_cast<int>(ending)}).showScores(score, best.toBeat());
+  showEndPanel(*this, {.frame = ending}).showScores(score, best.toBeat());
   if (best.matched()) feedback.endPraise();
 }
 

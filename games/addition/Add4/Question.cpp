@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/play/Deck.h"
+
 namespace pebblewick::add4 {
 namespace {
 
@@ -35,18 +37,14 @@ int drawNearMiss(Random& random, int source) {
 
 std::vector<int> drawOptions(Random& random, int answer) {
   std::vector<int> options = {answer};
-  const auto unused = [&options](const auto& draw) {
-    int value = draw();
-    while (std::ranges::count(options, value) > 0) value = draw();
-    return value;
-  };
-
   const int low = std::max(answer - kSpread, 0);
   while (options.size() < kOptionCount) {
-    options.push_back(unused([&] { return low + random.below(answer + kSpread - low); }));
+    options.push_back(
+        drawUnlike(options, [&] { return low + random.below(answer + kSpread - low); }));
   }
   const int source = random.next() > 0.5 ? answer : random.pick(options);
-  if (source >= 10) options.back() = unused([&] { return drawNearMiss(random, source); });
+  if (source >= 10)
+    options.back() = drawUnlike(options, [&] { return drawNearMiss(random, source); });
   return options;
 }
 

@@ -258,12 +258,11 @@ void cMain::reachSchool() {
 }
 
 void cMain::gameOver(Ending ending) {
-  audioBtn.stopMusic();
-  audioBtn.stopBgMusic();
+  audioBtn.fallSilent();
   container.remove();
   tries.removeBees();
   addBackdrop("cBackGround");
-  showEndPanel(*this, {.frame = static_cast<int>(ending)}, score);
+  showEndPanel(*this, {.frame = ending}, score);
 }
 
 }  // namespace pebblewick::add4

@@ -18,8 +18,6 @@ class cMain : public GameFrame {
   explicit cMain(const Launch& launch);
 
   void init() override;
-  /// After a failed walk there is nothing for the host to start again.
-  Pausables pausables() override { return playEnded() ? Pausables{} : GameFrame::pausables(); }
 
  private:
   enum class Gate { Away, Approaching, Shut, Opening, Leaving };

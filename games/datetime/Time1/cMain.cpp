@@ -1,21 +1,17 @@
 #include "cMain.h"
 
 #include "kit/play/Deck.h"
+#include "kit/play/Words.h"
 
 namespace pebblewick::time1 {
 namespace {
 
 DropRules byKindOfName() {
-  const std::vector<std::string> dayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                             "Thursday", "Friday", "Saturday"};
-  const std::vector<std::string> monthNames = {"January",   "February", "March",    "April",
-                                               "May",       "June",     "July",     "August",
-                                               "September", "October",  "November", "December"};
-  auto drawName = [days = Deck(dayNames), months = Deck(monthNames)](Random& random) mutable {
+  auto drawName = [days = Deck(kDayNames), months = Deck(kMonthNames)](Random& random) mutable {
     return (random.next() >= 0.5 ? days : months).draw(random);
   };
-  auto kindOf = [dayNames](const std::string& label) {
-    return std::ranges::count(dayNames, label) > 0 ? 0 : 1;
+  auto kindOf = [](const std::string& label) {
+    return std::ranges::count(kDayNames, label) > 0 ? 0 : 1;
   };
   return {.hiveNames = {"Days", "Months"},
           .drawLabel = drawName,

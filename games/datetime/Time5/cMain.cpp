@@ -1,5 +1,7 @@
 #include "cMain.h"
 
+#include "kit/play/Words.h"
+
 namespace pebblewick::time5 {
 namespace {
 
@@ -8,13 +10,6 @@ constexpr Point kQuestion{136.5, -44.35};
 /// The clock starts at one of this many minutes, from the earliest on, of the hour before.
 constexpr int kStartMinutes = 5;
 constexpr int kEarliestStart = 45;
-
-/// Such as "6 : 05".
-std::string reading(int time) {
-  const int minute = time % dial::kMinutesPerHour;
-  return std::to_string(time / dial::kMinutesPerHour) + (minute < 10 ? " : 0" : " : ") +
-         std::to_string(minute);
-}
 
 }  // namespace
 
@@ -45,7 +40,7 @@ void cMain::onTick() {
 
 void cMain::onAnswerClick() {
   timer.reset();
-  scene.log(reading(time));
+  scene.log(clockReading(time));
   judge(time == askedTime(), test);
 }
 

@@ -122,7 +122,7 @@ void cMain::nextObject() {
 void cMain::gameOver(Ending ending) {
   backBtn.visible = true;
   if (ending == Ending::AllMeasured) feedback.endPraise();
-  showEndPanel(stage, {.frame = static_cast<int>(ending)}, score);
+  showEndPanel(stage, {.frame = ending}, score);
 }
 
 void cMain::startTutorial() {

@@ -64,12 +64,15 @@ void cMain::startRoller() {
     object->cursor = Cursor::Button;
     object->on(Pointer::Press, play, [this, object] { onDown(*object); });
   }
-  stage.on(Pointer::Release, play, [this] { onUp(); });
+  stage.on(Pointer::Release, play, [this](const PointerEvent& release) {
+    // A picture stays in the hand when the app goes to the background.
+    if (!release.lost) onUp();
+  });
   keyPad.onDigit(play, [this](char digit) { onAnswerChange(digit); });
   keyPad.child("clear").onTap(play, [this] { answerBox.kg.setText(""); });
   pauseBtn.onTap(play, [this] { onPause(); });
-  timer.every(
-      25ms, [this] { onTick(); }, Timer::Pace::Frame);
+  timer.pace = Timer::Pace::Frame;
+  timer.every(25ms, [this] { onTick(); });
   timer.start();
 }
 
@@ -130,8 +133,7 @@ void cMain::onDown(cObject& object) {
 }
 
 void cMain::onUp() {
-  // A finger that is lost because the app goes to the background does not drop its picture.
-  if (!draggedObj || !scene.runtime().active()) return;
+  if (!draggedObj) return;
   stage.stopDrag();
   cObject& object = *std::exchange(draggedObj, nullptr);
   if (!object.overlaps(dial)) return letFall(object);
@@ -189,7 +191,7 @@ void cMain::loseLife() {
 
 void cMain::gameOver(Ending ending) {
   backBtn.remove();
-  showEndPanel(stage, {.frame = static_cast<int>(ending)}, score);
+  showEndPanel(stage, {.frame = ending}, score);
 }
 
 void cMain::startTutorial() {

@@ -104,7 +104,7 @@ Tween cMain::slideBeakerTo(double left) {
 void cMain::gameOver(Ending ending) {
   backBtn.remove();
   if (ending == Ending::AllDone) feedback.endPraise();
-  showEndPanel(*this, {.frame = static_cast<int>(ending)}, score);
+  showEndPanel(*this, {.frame = ending}, score);
 }
 
 }  // namespace pebblewick::measure3

@@ -1,6 +1,6 @@
 #include "Question.h"
 
-#include <set>
+#include "kit/play/Deck.h"
 
 namespace pebblewick::numbers1 {
 namespace {
@@ -29,12 +29,11 @@ std::string spellNumber(int number) {
 
 std::array<int, kBoardCount> drawNumerals(Random& random, int number) {
   std::array<int, kBoardCount> numerals{};
-  std::set<int> taken = {number};
+  numerals.fill(number);
   const int rightBoard = random.below(kBoardCount);
   for (int board = 0; board < kBoardCount; ++board) {
-    int& numeral = numerals.at(board) = number;
     if (board == rightBoard) continue;
-    while (!taken.insert(numeral).second) numeral = makeNearMiss(random, number);
+    numerals.at(board) = drawUnlike(numerals, [&] { return makeNearMiss(random, number); });
   }
   return numerals;
 }

@@ -135,7 +135,7 @@ void cMain::gameOver(Ending ending) {
   hammer.visible = questionText.visible = false;
   for (cMetalBoard& board : boards) board.visible = false;
   if (ending == Ending::Won) feedback.endPraise();
-  showEndPanel(*this, {.symbol = "cMsg", .frame = static_cast<int>(ending), .entrance = {}}, score);
+  showEndPanel(*this, {.symbol = "cMsg", .frame = ending, .entrance = {}}, score);
 }
 
 }  // namespace pebblewick::numbers1

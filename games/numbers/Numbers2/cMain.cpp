@@ -52,8 +52,7 @@ void cMain::loadItems() {
   marks.addTo(stage);
   tries.addBees();
   timerVisual.setScale(0.8);
-  stage.add(timerVisual, {kStage.width - timerVisual.width() / 2 - 5,
-                          kStage.height - timerVisual.height() / 2 - 10});
+  stage.add(timerVisual).align(anchor::kBottomRight, {kStage.width - 5, kStage.height - 10});
   timerVisual.pauseOnTap(play, timer);
   timerVisual.timeup.connect(play, [this] { gameOver(Ending::TimeUp); });
   addBackButton(stage);
@@ -152,7 +151,7 @@ void cMain::gameOver(Ending ending) {
   drag.cancel();
   clearStageAboveGame();
   if (ending == Ending::Won) feedback.endPraise();
-  showEndPanel(stage, {.frame = static_cast<int>(ending)}, score);
+  showEndPanel(stage, {.frame = ending}, score);
 }
 
 void cMain::addTutorial() {

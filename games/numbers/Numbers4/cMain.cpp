@@ -167,9 +167,8 @@ void cMain::gameOver(Ending ending) {
     ending = Ending::BestMatched;
     feedback.endPraise();
   }
-  showEndPanel(*this, {.symbol = "cMsg",
-                       .frame = static_cast<int>(ending),
-                       .entrance = EndPanel::Entrance{.toScale = 1}})
+  showEndPanel(*this,
+               {.symbol = "cMsg", .frame = ending, .entrance = EndPanel::Entrance{.toScale = 1}})
       .showScores(score, best.after());
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/play/Deck.h"
+
 namespace pebblewick::pattern2 {
 namespace {
 
@@ -28,8 +30,7 @@ int drawNear(Random& random, int number) {
 std::vector<int> drawPool(Random& random) {
   std::vector<int> pool;
   while (pool.size() < kNumOfNumbers) {
-    const int number = random.below(kMaxRange + 1);
-    if (std::ranges::count(pool, number) == 0) pool.push_back(number);
+    pool.push_back(drawUnlike(pool, [&] { return random.below(kMaxRange + 1); }));
   }
   return pool;
 }
@@ -40,9 +41,7 @@ Question drawQuestion(Random& random, int number) {
   question.options.fill(number);
   for (int slot = 0; slot < kOptions; ++slot) {
     if (slot == question.answerSlot) continue;
-    int value = number;
-    while (std::ranges::count(question.options, value) > 0) value = drawNear(random, number);
-    question.options[slot] = value;
+    question.options[slot] = drawUnlike(question.options, [&] { return drawNear(random, number); });
   }
   return question;
 }

@@ -150,7 +150,7 @@ void cMain::gameOver() {
   const Ending ending = tries.allGone()        ? Ending::LivesOut
                         : nextNum >= kMaxRange ? Ending::ReachedMaxRange
                                                : Ending::ShortOfMaxRange;
-  showEndPanel(*this, {.frame = static_cast<int>(ending)}, score);
+  showEndPanel(*this, {.frame = ending}, score);
 }
 
 void cMain::goBack() { choiceScreen.onStage() ? leave() : playAgain(); }

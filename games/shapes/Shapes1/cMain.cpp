@@ -65,12 +65,10 @@ void cMain::init() {
   addFish();
   audioBtn.playBgMusic();
   audioBtn.playBackMusic();
-  timer.every(
-      10ms, [this] { onTick(); }, Timer::Pace::Frame);
+  timer.pace = Timer::Pace::Frame;
+  timer.every(10ms, [this] { onTick(); });
   timer.start();
 }
-
-Game::Pausables cMain::pausables() { return playEnded() ? Pausables{} : GameFrame::pausables(); }
 
 void cMain::loadItems() {
   add(container);
@@ -221,8 +219,7 @@ void cMain::clearAndProceed() {
 }
 
 void cMain::gameOver() {
-  audioBtn.stopMusic();
-  audioBtn.stopBgMusic();
+  audioBtn.fallSilent();
   container.remove();
   add(backGround);
   feedback.endPraise();

@@ -14,7 +14,6 @@ class cMain : public GameFrame {
   explicit cMain(const Launch& launch);
 
   void init() override;
-  Pausables pausables() override;
 
  private:
   enum class Tutorial { DemonstrationDue, GuidedCatchDue, GuidedCatch, Over };

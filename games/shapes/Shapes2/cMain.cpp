@@ -1,5 +1,7 @@
 #include "cMain.h"
 
+#include "kit/play/Words.h"
+
 namespace pebblewick::shapes2 {
 namespace {
 
@@ -11,12 +13,6 @@ Point centreOfCell(int cell) {
   constexpr int kColumns = 5;
   const int row = cell / kColumns;
   return {70.0 + 125 * (cell % kColumns), 120.0 + 110 * row};
-}
-
-std::string joined(const std::vector<int>& numbers) {
-  std::string line;
-  for (const int number : numbers) line += (line.empty() ? "" : ",") + std::to_string(number);
-  return line;
 }
 
 }  // namespace
@@ -43,8 +39,8 @@ void cMain::init() {
   addBackButton(gameContainer);
 
   nextBtn.onTap(play, [this] { onNext(); });
-  timer.every(
-      7ms, [this] { onTick(); }, Timer::Pace::Frame);
+  timer.pace = Timer::Pace::Frame;
+  timer.every(7ms, [this] { onTick(); });
   setupEnv();
 }
 
@@ -123,8 +119,7 @@ void cMain::onNext() {
 void cMain::gameOver() {
   const Ending ending = total == kFullScore ? Ending::AllFound : Ending::SomeMissed;
   if (ending == Ending::AllFound) feedback.endPraise();
-  showEndPanel(stage, {.frame = static_cast<int>(ending)})
-      .showScores(total, keepBest(total).toBeat(), " out of 25");
+  showEndPanel(stage, {.frame = ending}).showScores(total, keepBest(total).toBeat(), " out of 25");
 }
 
 }  // namespace pebblewick::shapes2

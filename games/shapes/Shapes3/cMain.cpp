@@ -129,7 +129,7 @@ void cMain::gameOver(Ending ending) {
   room.visible = false;
   backBtn.remove();
   if (ending == Ending::AllDone) feedback.endPraise();
-  showEndPanel(stage, {.frame = static_cast<int>(ending)}, score).moveTo(centre());
+  showEndPanel(stage, {.frame = ending}, score).moveTo(centre());
 }
 
 }  // namespace pebblewick::shapes3

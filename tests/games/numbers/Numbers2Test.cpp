@@ -100,6 +100,17 @@ TEST_F(CompareNumbers, TimeRunsOutAfterThreeMinutesAndLetsAHeldTileGo) {
   EXPECT_EQ(awaitEndPanel().currentFrame(), 1);
 }
 
+TEST_F(CompareNumbers, ATileInTheHandGoesHomeUnjudgedWhenTheAppIsLeft) {
+  deal(1, 2);
+  openAgain();
+  const Point home = the("ans1").position();
+  press(home);
+  moveTo(the("op").position());
+  leaveFor(1s);
+  EXPECT_EQ(the("ans1").position(), home);
+  EXPECT_FALSE(sees("cRight") || sees("cWrong"));
+}
+
 TEST_F(CompareNumbers, ANumberDroppedOnTheOtherSlotMovesOverUnjudged) {
   deal(40, 7, "<");
   openAgain();

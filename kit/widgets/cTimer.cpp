@@ -19,7 +19,8 @@ cTimer::cTimer(Scene& scene, const Setup& setup)
       ticksPerStep(setup.ticksPerStep) {
   time.name = "time";
   time.pointing = Pointing::Ignored;
-  add(time, child("timePlace").position());
+  const Node& place = child("timePlace");
+  add(time, place.position()).setScale(place.scaleX);
   showTime();
 }
 

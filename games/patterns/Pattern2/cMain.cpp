@@ -3,12 +3,13 @@
 namespace pebblewick::pattern2 {
 namespace {
 
+constexpr int kSeconds = 150;
 constexpr int kScoreForPraise = 25;
 
 constexpr Color kPlum = 0x7F007F;
 constexpr TextFormat kInstruction{.size = 30, .color = kPlum};
 constexpr TextFormat kScore{.size = 20, .color = kPlum};
-constexpr double kScoreY = 62;
+constexpr double kScoreY = 82;
 constexpr Size kOptionSize{100, 100};
 /// Where the middle of a dragged option may go.
 constexpr Rect kDragArea =
@@ -32,7 +33,7 @@ cMain::cMain(const Launch& launch)
       textF(scene, kInstruction, anchor::kLeft, "Drag the missing number"),
       scoreText(scene, kScore, anchor::kLeft),
       prevScoreText(scene, kScore, anchor::kCentre, "Highest Score : "),
-      timergraphic(scene, {.seconds = 150, .readOut = {.size = 15, .color = kPlum}}) {}
+      timergraphic(scene, {.seconds = kSeconds, .readOut = {.size = 15, .color = kPlum}}) {}
 
 void cMain::init() {
   numbers = drawPool(random);
@@ -87,7 +88,7 @@ void cMain::demonstrate(cNumbers& answer) {
 }
 
 void cMain::onUp(cNumbers& option) {
-  const bool overGap = option.overlaps(gap());
+  const bool overGap = option.touches(gap());
   drag.sendHome();
   if (overGap) option.number() == question.number ? playRight(option) : playWrong(option);
 }

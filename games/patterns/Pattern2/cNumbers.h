@@ -9,10 +9,13 @@ class cNumbers : public Clip {
  public:
   cNumbers(Scene& scene, std::string instanceName) : Clip(scene, "cNumbers") {
     name = std::move(instanceName);
-    child("cloud").pointing = Pointing::PartOfParent;
+    cloud.pointing = Pointing::PartOfParent;
   }
 
   int number() const { return std::stoi(num.text()); }
+
+  /// Goes by the pictures. The clips' square bounds would meet at a mere tap on an option.
+  bool touches(const cNumbers& other) const { return cloud.overlaps(other.cloud); }
 
   void show(int value) {
     num.setText(value);
@@ -30,6 +33,7 @@ class cNumbers : public Clip {
  private:
   static constexpr int kFirstGapFrame = 2;
 
+  Node& cloud = child("cloud");
   TextField& num = textField("num");
 };
 

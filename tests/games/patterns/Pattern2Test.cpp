@@ -138,6 +138,15 @@ TEST_F(MissingNumber, AWrongCloudGoesHomeWithACrossAndAMissedDropWithNone) {
   EXPECT_TRUE(reads("Score : 0"));
 }
 
+TEST_F(MissingNumber, ACloudThatTouchesTheGapIsAnAnswerAndAMereTapIsNone) {
+  openAgain();
+  heard();
+  for (const Node* cloud : all("option")) tap(cloud->position() - Point{0, 36});
+  EXPECT_THAT(heard(), IsEmpty());
+  drag(option(true).position(), gap().position() + Point{0, 95});
+  EXPECT_TRUE(reads("Score : 1"));
+}
+
 TEST_F(MissingNumber, NoCloudMovesDuringAPauseOrAfterTheAnswer) {
   openAgain();
   tap("cTimer");

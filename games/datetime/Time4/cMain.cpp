@@ -7,6 +7,10 @@ namespace {
 
 constexpr Point kQuestion{0, 122.65};
 
+constexpr Duration kDemonstratedTurn = 5s;
+constexpr double kHandScaleOnClock = 0.3;
+constexpr double kHandScaleOnPanel = 0.5;
+
 }  // namespace
 
 cMain::cMain(const Launch& launch)
@@ -48,9 +52,9 @@ void cMain::onUp() {
 
 void cMain::addTutorial() {
   tutorialMode = true;
-  game.add(hand).setScale(0.3);
+  game.add(hand).setScale(kHandScaleOnClock);
   putHandOnTip();
-  animate(play, 5s, Ease::StrongInOut)
+  animate(play, kDemonstratedTurn, Ease::StrongInOut)
       .to(hourHand.rotation, answer * dial::kDegreesPerHour)
       .onChange([this] { putHandOnTip(); })
       .then([this] { moveHandToTest(); });
@@ -62,7 +66,7 @@ void cMain::putHandOnTip() {
 
 void cMain::moveHandToTest() {
   backBtn.visible = false;
-  hand.setScale(0.5);
+  hand.setScale(kHandScaleOnPanel);
   hand.glideTo(play, test.position()).then([this] { onFinishTut(); });
 }
 

@@ -25,7 +25,7 @@ void cMain::loadItems() {
 
 void cMain::setUpQuestion() {
   qTxt.setText("Stop the Clock at\n" + dial::oClock(answer));
-  audioBtn.moveTo({qTxt.x, qTxt.bounds().bottom() + audioBtn.height() / 2 + 5});
+  audioBtn.align(anchor::kTop, {qTxt.x, qTxt.bounds().bottom() + 5});
   audioBtn.nextAudio = hourVoice();
   audioBtn.playMusic();
   time = askedTime() - dial::kMinutesPerHour + kEarliestStart + random.below(kStartMinutes);

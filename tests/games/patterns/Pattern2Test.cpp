@@ -121,6 +121,16 @@ TEST_F(MissingNumber, TimeUpTakesAHeldCloudBackAndDoesNotPraise24) {
   EXPECT_FALSE(inGame());
 }
 
+TEST_F(MissingNumber, A25thAnswerInTheLastSecondIsPraisedAndBringsNoNewRow) {
+  openAgain();
+  solve(24);
+  runUntil([this] { return textOf("time") == "0 : 01"; }, 150s);
+  solve(1);
+  awaitEndPanel();
+  EXPECT_THAT(heard().back(), AnyOf("cGreatJob", "cVeryGood"));
+  EXPECT_FALSE(sees("cloudGap"));
+}
+
 TEST_F(MissingNumber, AWrongCloudGoesHomeWithACrossAndAMissedDropWithNone) {
   openAgain();
   EXPECT_THAT(heard(), ElementsAre("cAudSeq"));

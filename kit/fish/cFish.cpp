@@ -23,22 +23,22 @@ void bounceBetween(double low, double high, double& place, double& speed) {
 
 cFish::cFish(Scene& scene, std::string_view symbol, Point start, const Habits& given)
     : Clip(scene, symbol),
-      position(cVector2D::of(start)),
+      swimPosition(cVector2D::of(start)),
       maxSpeed(given.maxSpeed),
       habits(given) {}
 
 void cFish::update() {
   if (dragged) return;
-  position.add(velocity.truncate(maxSpeed));
+  swimPosition.add(velocity.truncate(maxSpeed));
   bounce();
-  moveTo(position.point());
+  moveTo(swimPosition.point());
   face(toDegrees(velocity.angle()));
 }
 
 void cFish::bounce() {
   const Point half{width() / 2, height() / 2};
-  bounceBetween(half.x, kStage.width - half.x, position.x, velocity.x);
-  bounceBetween(habits.surface + half.y, kStage.height - half.y, position.y, velocity.y);
+  bounceBetween(half.x, kStage.width - half.x, swimPosition.x, velocity.x);
+  bounceBetween(habits.surface + half.y, kStage.height - half.y, swimPosition.y, velocity.y);
 }
 
 void cFish::face(double degrees) {
@@ -55,7 +55,7 @@ void cFish::wander() {
 }
 
 cVector2D cFish::forceTowards(cVector2D target) const {
-  const cVector2D desired = target.subtract(position).normalize().multiply(maxSpeed);
+  const cVector2D desired = target.subtract(swimPosition).normalize().multiply(maxSpeed);
   return desired.cloneVector().subtract(velocity).truncate(kMaxForce);
 }
 

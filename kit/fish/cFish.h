@@ -21,7 +21,7 @@ class cFish : public Clip {
   cFish(Scene& scene, std::string_view symbol, Point start, const Habits& given);
 
   /// Where it swims, on the stage. The game may put the clip elsewhere without changing this.
-  cVector2D position;
+  cVector2D swimPosition;
   /// Pixels a tick.
   cVector2D velocity{1, 0};
   double maxSpeed;

@@ -15,11 +15,13 @@ constexpr double kActiveScale = 0.5;
 constexpr double kReserveScale = 0.35;
 constexpr cFish::Habits kHabits{.maxSpeed = 5, .wanderDist = 200, .surface = kStage.height / 2};
 
+constexpr double kDroppedScale = 0.5;
 constexpr double kGravity = 3;
 constexpr double kFloatingSpeed = 0.5;
 /// Food falls as far as the first depth, and then bobs about the second.
 constexpr double kFallsTo = 272;
 constexpr double kFloatsAt = 275;
+/// The fish eats what is nearer than this, both across and down.
 constexpr double kBite = 5;
 
 }  // namespace
@@ -42,7 +44,7 @@ void Pond::dropFood(const cRope& rope) {
   Clip& food = scene.stage().add(foodItems.at(foodItemIndex++), rope.dropPoint());
   food.gotoAndStop(rope.food.currentFrame());
   food.textField("num").setText(rope.num.text());
-  food.setScale(0.5);
+  food.setScale(kDroppedScale);
   food.visible = true;
   food.pointing = Pointing::Ignored;
 }
@@ -73,7 +75,7 @@ void Pond::swim() {
 
   if (!currentFoodItem) currentFoodItem = lastFoodItem ? *lastFoodItem + 1 : newest;
   const Clip& food = foodItems.at(*currentFoodItem);
-  if (food.y > kHabits.surface) fish->seek({food.x, food.y});
+  if (food.y > kHabits.surface) fish->seek(cVector2D::of(food.position()));
   if (std::abs(fish->x - food.x) < kBite && std::abs(fish->y - food.y) < kBite) eat();
 }
 
@@ -85,6 +87,7 @@ void Pond::eat() {
   lastFoodItem.reset();
   foodItemIndex = 0;
   for (Clip& food : foodItems) food.remove();
+  // A fish on the first hook wriggles off, and has to be caught again.
   hooks.front()->lower();
   fed.emit();
 }

@@ -12,7 +12,11 @@ constexpr TextFormat kSentence{.size = 20, .color = kBlack};
 constexpr TextFormat kOnWater{.size = 20, .color = kWhite};
 constexpr TextFormat kReadOut{.size = 15, .color = 0x009999};
 constexpr double kScoreY = 202;
+constexpr double kScoreMargin = 5;
+constexpr Point kSentenceAt{kStage.width / 2, kStage.height / 2 - 75};
 constexpr double kRopeMargin = 40;
+constexpr double kLabelFitStep = 5;
+constexpr double kProbeScale = 0.3;
 
 }  // namespace
 
@@ -38,13 +42,14 @@ void RopeGame::init() {
 
 void RopeGame::loadItems() {
   addBackdrop("cBackg");
-  add(scoreText, {5, kScoreY});
-  add(highscoreText, {kStage.width - 5, kScoreY}).showBest(rules.showsBest ? storedBest() : 0);
+  add(scoreText, {kScoreMargin, kScoreY});
+  add(highscoreText, {kStage.width - kScoreMargin, kScoreY})
+      .showBest(rules.showsBest ? storedBest() : 0);
   add(gameCont);
   gameCont.add(audioBtn);
   hangRopes();
   if (!rules.widestLabel.empty()) setAutoTextFormat();
-  gameCont.add(msg, centre() + Point{0, msg.height() / 2 - 75});
+  gameCont.add(msg, kSentenceAt + Point{0, msg.height() / 2});
   pond.stock(gameCont, *this);
   gameCont.add(timerV, {centre().x, timerV.height() / 2});
   timerV.pauseOnTap(play, timer);
@@ -64,13 +69,12 @@ void RopeGame::hangRopes() {
 void RopeGame::setAutoTextFormat() {
   for (cRope& rope : ropes) {
     rope.num.setText(rules.widestLabel);
-    fitLabel(rope.num, rope.food.width(), 5);
+    fitLabel(rope.num, rope.food.width(), kLabelFitStep);
   }
 }
 
 void RopeGame::makeCursor() {
-  stage.add(scissor).setScale(0.3);
-  scissor.rotation = rules.probeRotation;
+  stage.add(scissor).setScale(kProbeScale);
   scissor.alpha = 0;
   scissor.pointing = Pointing::Ignored;
   stage.on(Pointer::Press, play, [this] { strokeAt = stage.pointer(); });

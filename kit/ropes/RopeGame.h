@@ -39,7 +39,6 @@ class RopeGame : public GameFrame {
     bool showsBest = false;
     /// The labels are made small enough for this text. Without it they stay as the art has them.
     std::string_view widestLabel = {};
-    double probeRotation = 0;
   };
 
   RopeGame(const Launch& launch, const Rules& given);
@@ -72,6 +71,7 @@ class RopeGame : public GameFrame {
   Node gameCont;
   std::array<cRope, kRopes> ropes{cRope(scene), cRope(scene), cRope(scene), cRope(scene)};
   Pond pond{scene};
+  /// Unseen. It follows the pointer, and cuts the string that its box meets.
   Clip scissor{scene, "cScissor"};
   TextField msg;
   ScoreLine scoreText;

@@ -4,6 +4,10 @@ namespace pebblewick {
 namespace {
 
 constexpr double kHookSpeed = 5;
+/// The line's ends, from the hook's right side: one above the stage, one in the hook's eye.
+constexpr Point kLineTop{0, -28};
+constexpr Point kEye{-4, -20};
+constexpr double kLineThickness = 2;
 
 }  // namespace
 
@@ -29,7 +33,7 @@ void cHook::update() {
   if (lifting) {
     hook.y -= kHookSpeed;
     fish.moveTo({x, hook.y});
-    // It hangs nose up, looking away from the hook.
+    // It hangs nose up, with its mouth on the hook.
     fish.rotation = -90;
     fish.scaleY = fish.scaleX;
     if (fish.y < 0) {
@@ -48,7 +52,8 @@ void cHook::update() {
 
 void cHook::drawLine() {
   line.clear();
-  line.drawLine({hook.width(), -28}, {hook.width() - 4, hook.y - 20}, 2, kBlack);
+  line.drawLine(kLineTop + Point{hook.width(), 0}, kEye + Point{hook.width(), hook.y},
+                kLineThickness, kBlack);
 }
 
 }  // namespace pebblewick

@@ -28,8 +28,8 @@ class cRope : public Clip {
 
   /// The string springs up, without its food.
   void snap() {
-    rope.setHeight(rope.height() * 0.7);
-    y = -10;
+    rope.setHeight(rope.height() * kSnappedLength);
+    y = kSnappedY;
     food.visible = false;
   }
 
@@ -38,10 +38,12 @@ class cRope : public Clip {
     rope.setHeight(ropeHeight);
     rope.y = ropeHeight / 2;
     food.visible = true;
-    num.setText(0);
   }
 
  private:
+  static constexpr double kSnappedLength = 0.7;
+  static constexpr double kSnappedY = -10;
+
   double ropeHeight = std::trunc(rope.height());
 };
 

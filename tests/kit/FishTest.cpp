@@ -44,10 +44,10 @@ TEST_F(SteeringFish, SeeksAndFleesWithALimitedForce) {
 
 TEST_F(SteeringFish, BouncesOffTheSurfaceAndTheSideAndStaysBellyDown) {
   const Size size{fish.width(), fish.height()};
-  fish.position = {700, 50};
+  fish.swimPosition = {700, 50};
   fish.velocity = {4, -3};
   fish.update();
-  expectNear(fish.position, {640 - size.width / 2, 200 + size.height / 2});
+  expectNear(fish.swimPosition, {640 - size.width / 2, 200 + size.height / 2});
   expectNear(fish.velocity, {-4, 3});
   EXPECT_GT(fish.toStage({0, 10}).y, fish.y);
 }
@@ -58,7 +58,7 @@ TEST_F(SteeringFish, KeepsItsPlaceAndCourseHoweverLongItIsHeld) {
     fish.update();
     fish.wander();
   }
-  expectNear(fish.position, {320, 300});
+  expectNear(fish.swimPosition, {320, 300});
   expectNear(fish.velocity, {1, 0});
 }
 

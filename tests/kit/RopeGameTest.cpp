@@ -92,6 +92,7 @@ TEST_P(RopeGames, TimeRunsOutOnAGoodScoreThatBeatsTheBest) {
   EXPECT_THAT(heard().back(), AnyOf("cGreatJob", "cVeryGood"));
   EXPECT_EQ(awaitEndPanel().currentFrame(), 2);
   snapshot(menuId + "-end");
+  EXPECT_FALSE(the("endMsg").overlaps(the("cTimer")));
   EXPECT_EQ(textOf("score"), std::to_string(target));
   EXPECT_EQ(textOf("highScore"), "12");
   EXPECT_EQ(best, target);
@@ -230,6 +231,18 @@ TEST_F(RopePlayer, TheTwinsShareOneBestScore) {
   tap("actExit");
   open("Pattern1");
   EXPECT_TRUE(reads("Highscore : 1"));
+}
+
+TEST_F(RopePlayer, AHookedFishTakesItsFoodWithItAndTheNextWaitsForMore) {
+  open("Pattern1");
+  cutRight();
+  const Node& food = *all("cFood").back();
+  cutWrong();
+  runFrames();
+  EXPECT_FALSE(food.showing());
+  for (int i = 0; i < 3; ++i) cutRight();
+  awaitRopes();
+  EXPECT_EQ(toCut().size(), 4);
 }
 
 TEST_F(RopePlayer, TwoWrongCutsBetweenTicksTakeOneFish) {

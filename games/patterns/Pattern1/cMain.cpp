@@ -1,5 +1,7 @@
 #include "cMain.h"
 
+#include "kit/play/Deck.h"
+
 namespace pebblewick::pattern1 {
 namespace {
 
@@ -13,16 +15,16 @@ cMain::cMain(const Launch& launch)
                         .praiseAbove = 30,
                         .ropeWidthsApart = 1,
                         .showsBest = true,
-                        .widestLabel = "120",
-                        .probeRotation = 90}) {}
+                        .widestLabel = "120"}) {}
 
 RopeGame::Question cMain::drawQuestion() {
   Question drawn = random.next() > 0.5
                        ? Question{"Cut the numbers in the Ascending order", "cAsc", true}
                        : Question{"Cut the numbers in the Descending order", "cDesc", false};
-  while (drawn.labels.size() < kRopes) {
-    const int number = random.below(kMaxRange);
-    if (std::ranges::count(drawn.labels, number, &Question::Label::value) > 0) continue;
+  std::vector<int> used;
+  while (used.size() < kRopes) {
+    const int number = drawUnlike(used, [this] { return random.below(kMaxRange); });
+    used.push_back(number);
     drawn.labels.push_back({std::to_string(number), number});
   }
   return drawn;

@@ -1,5 +1,5 @@
-// A sentence with one key word picked out. No water is both pale enough for the sentence's grey and
-// dark enough for the key word's green, so the key word stands on a dark plate.
+// A sentence with one key word picked out. The grey words stand on a pale banner, which stays
+// bright when the water darkens, and the green key word on a dark plate.
 #pragma once
 
 #include "platform/display/Shape.h"
@@ -27,13 +27,19 @@ class Instruction : public Node {
     textF.setFormat(kKeyWord, begin, end);
     const Rect box = textF.bounds();
     plate.clear();
-    plate.fillRoundRect({box.x + left - kGutters, box.y, width, box.height + 2}, 10, kPlateColor);
+    plate.fillRoundRect({box.x - kMargin.x, box.y - kMargin.y, box.width + 2 * kMargin.x,
+                         box.height + 2 * kMargin.y},
+                        kRadius + kMargin.y, kBannerColor);
+    plate.fillRoundRect({box.x + left - kGutters, box.y, width, box.height}, kRadius, kPlateColor);
   }
 
  private:
   static constexpr double kPadding = 3;
   /// What a field is wider than its text.
   static constexpr double kGutters = 4;
+  static constexpr Point kMargin{8, 4};
+  static constexpr double kRadius = 11;
+  static constexpr Color kBannerColor = 0xFFF8E7;
   static constexpr Color kPlateColor = 0x3B2A4D;
   static constexpr TextFormat kPlain{.size = 22, .color = 0x333333};
   static constexpr TextFormat kKeyWord{.size = 22, .color = 0x81F422};

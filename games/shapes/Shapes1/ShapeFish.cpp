@@ -6,6 +6,8 @@ namespace {
 constexpr cFish::Habits kHabits{.maxSpeed = 2, .wanderDist = 100, .surface = 0};
 constexpr int kTicksPerWander = 3;
 
+constexpr double kAlphaInNet = 0.9;
+
 constexpr double kFrightReach = 150;
 constexpr double kFrightSpeedUp = 1.8;
 constexpr int kFrightTicks = 20;
@@ -31,14 +33,14 @@ void ShapeFish::swim(int count) {
 }
 
 void ShapeFish::startle(Point tap, int count) {
-  if (fright || (position.point() - tap).length() >= kFrightReach) return;
+  if (fright || (swimPosition.point() - tap).length() >= kFrightReach) return;
   fright = Fright{tap, count};
   maxSpeed = kHabits.maxSpeed + kFrightSpeedUp;
 }
 
 void ShapeFish::lieIn(Point net) {
   inNet = true;
-  alpha = 0.9;
+  alpha = kAlphaInNet;
   pointing = Pointing::Ignored;
   stop();
   moveTo(net);

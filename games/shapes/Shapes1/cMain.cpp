@@ -45,7 +45,9 @@ constexpr std::array<ShapeFish::Kind, 16> kShoal{{
 
 constexpr int kCatchesPerLevel = 4;
 constexpr int kTicksToTutorialStep = 50;
-constexpr Point kInstruction{274, 28};
+constexpr Point kInstruction{270, 28};
+constexpr double kSpeakerGap = 2;
+constexpr double kLevelDoneBrightness = -0.5;
 
 }  // namespace
 
@@ -91,6 +93,7 @@ void cMain::listen() {
   stage.on(Pointer::Press, play, [this](const PointerEvent& press) { onDown(press); });
   stage.on(Pointer::Release, play, [this](const PointerEvent& release) { onUp(release); });
   stage.on(Pointer::Tap, play, [this](const PointerEvent& tap) { onClick(tap.at); });
+  stage.on(Pointer::Swipe, play, [this] { onSwipe(); });
   nextBtn.onTap(play, [this] { clearAndProceed(); });
 }
 
@@ -104,7 +107,7 @@ void cMain::addFish() {
 
 void cMain::setText() {
   textF.show(kLevels[level].instruction, kLevels[level].keyWord);
-  audioBtn.placeBeside(textF, 2);
+  audioBtn.placeBeside(textF, kSpeakerGap);
   audioBtn.music = scene.sound(kLevels[level].voice);
   audioBtn.playMusic();
 }
@@ -132,9 +135,9 @@ ShapeFish* cMain::fishHitBy(const PointerEvent& event) const {
 }
 
 void cMain::onDown(const PointerEvent& press) {
-  // Only a stroke that begins now counts, not the end of the one that brought the last fish.
-  if (levelDone) stage.on(Pointer::Swipe, swiping, [this] { clearAndProceed(); });
+  strokeJudged = false;
   if (!inputOn() || draggedObj) return;
+  if (tutMode == Tutorial::GuidedCatch && backBtn.contains(press.target)) return;
 
   ShapeFish* found = fishHitBy(press);
   for (auto one = fish.rbegin(); !found && one != fish.rend(); ++one) {
@@ -159,9 +162,9 @@ void cMain::onUp(const PointerEvent& release) {
   }
   if (draggedObj) {
     const ShapeFish& dropped = letGo();
-    if (tutMode == Tutorial::GuidedCatch) arrow.aim({dropped.x, dropped.y}, fishNet.position());
+    if (tutMode == Tutorial::GuidedCatch) arrow.aim(dropped.position(), fishNet.position());
   }
-  if (fishHitBy(release)) showOnNet(Mark::None);
+  if (!strokeJudged && fishHitBy(release)) showOnNet(Mark::None);
 }
 
 void cMain::onClick(Point at) {
@@ -169,9 +172,13 @@ void cMain::onClick(Point at) {
   for (ShapeFish* one : fish) one->startle(at, timer.count());
 }
 
+void cMain::onSwipe() {
+  if (levelDone && !strokeJudged) clearAndProceed();
+}
+
 ShapeFish& cMain::letGo() {
   stage.stopDrag();
-  draggedObj->position = cVector2D::of(stage.pointer());
+  draggedObj->swimPosition = cVector2D::of(stage.pointer());
   draggedObj->dragged = false;
   return *std::exchange(draggedObj, nullptr);
 }
@@ -181,6 +188,7 @@ void cMain::judgeCatch() {
     tutMode = Tutorial::Over;
     arrow.remove();
   }
+  strokeJudged = true;
   ShapeFish& brought = letGo();
   if (level != kTutorialLevel && brought.shape != kLevels[level].shape) {
     showOnNet(Mark::Cross);
@@ -200,7 +208,7 @@ void cMain::showOnNet(Mark mark) {
 void cMain::nextLevel() {
   levelDone = true;
   score = 0;
-  backGround.brightness = -0.5;
+  backGround.brightness = kLevelDoneBrightness;
   add(nextBtn, {gameWidth - nextBtn.width(), centre().y});
   audioBtn.pointing = Pointing::Ignored;
   if (level == kTutorialLevel) record.put("tutDone", 1);
@@ -208,7 +216,6 @@ void cMain::nextLevel() {
 
 void cMain::clearAndProceed() {
   stage.stopEvent();
-  swiping.clear();
   levelDone = false;
   backGround.brightness = 0;
   nextBtn.remove();
@@ -231,7 +238,7 @@ void cMain::demonstrate() {
   draggedObj = &leftmostFish();
   draggedObj->dragged = true;
   draggedObj->bringToFront();
-  container.add(mouseHand, {draggedObj->x, draggedObj->y});
+  container.add(mouseHand, draggedObj->position());
   mouseHand.carry(play, *draggedObj, fishNet.position(), 2s).then([this] {
     mouseHand.remove();
     tutMode = Tutorial::GuidedCatchDue;
@@ -242,8 +249,9 @@ void cMain::demonstrate() {
 void cMain::guideCatch() {
   timer.reset();
   tutMode = Tutorial::GuidedCatch;
-  const ShapeFish& example = leftmostFish();
-  container.add(arrow).aim({example.x, example.y}, fishNet.position());
+  container.add(arrow).aim(leftmostFish().position(), fishNet.position());
+  // The fish now stand for as long as the child likes, so none may cover the way out.
+  backBtn.bringToFront();
 }
 
 ShapeFish& cMain::leftmostFish() const { return **std::ranges::min_element(fish, {}, &Node::x); }

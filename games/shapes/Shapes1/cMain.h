@@ -28,6 +28,7 @@ class cMain : public GameFrame {
   void onDown(const PointerEvent& press);
   void onUp(const PointerEvent& release);
   void onClick(Point at);
+  void onSwipe();
   bool inputOn() const;
   ShapeFish* fishHitBy(const PointerEvent& event) const;
   ShapeFish& letGo();
@@ -52,8 +53,9 @@ class cMain : public GameFrame {
   std::vector<ShapeFish*> fish;
   /// The fish that the child or the demonstration holds, or that has just been dropped in the net.
   ShapeFish* draggedObj = nullptr;
-  /// Holds the wait for a swipe while a level is done.
-  Owner swiping = play.child();
+  /// Whether a fish has been judged since the last press. What is left of that stroke neither
+  /// wipes the mark off the net nor counts as a swipe.
+  bool strokeJudged = false;
 
   Node container;
   Clip backGround{scene, "cBackg"};

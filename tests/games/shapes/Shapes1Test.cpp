@@ -68,6 +68,8 @@ TEST_F(CatchTheShapeFish, FourLevelsLeadToTheEndPanel) {
   for (const std::string shape : {"Triangle", "Rectangle", "Circle", "Square"}) {
     ASSERT_EQ(askedShape(), shape);
     EXPECT_EQ(swimming("Triangle").size(), 4);
+    const std::vector<Node*>& field = the("cNet").parent()->children();
+    EXPECT_THAT(swimming(shape), Contains(field.back()));
     for (int left = 4; left > 0; --left) {
       ASSERT_FALSE(sees("next"));
       bring(shape);
@@ -117,6 +119,17 @@ TEST_F(CatchTheShapeFish, AWrongFishIsLetGoUnderTheFinger) {
   EXPECT_EQ(swimming("Square").size(), 4);
   pickUp("Triangle");
   EXPECT_FALSE(sees("cWrong"));
+}
+
+TEST_F(CatchTheShapeFish, TheCrossOutlastsTheLiftOfTheFingerThatEarnedIt) {
+  openAgain();
+  const Node& fish = pickUp("Square");
+  moveTo(the("cNet").position());
+  runFrames();
+  ASSERT_TRUE(fish.contains(stage.targetAt(stage.pointer())));
+  release();
+  run(1s);
+  EXPECT_TRUE(sees("cWrong"));
 }
 
 TEST_F(CatchTheShapeFish, AFishFlickedIntoTheNetBetweenTwoTicksIsCaught) {
@@ -188,6 +201,17 @@ TEST_F(CatchTheShapeFish, TheFirstPlayShowsOneCatchGuidesTheNextAndTakesAnyFish)
   EXPECT_EQ(tutDone, 1);
   tap("next");
   EXPECT_EQ(askedShape(), "Triangle");
+}
+
+TEST_F(CatchTheShapeFish, AFishThatStandsStillDoesNotBarTheBackButton) {
+  open("Shapes1");
+  runUntil([this] { return sees("cArrow"); }, 7s);
+  const Point back = the("backGame").position();
+  pickUp("Triangle");
+  moveTo(back);
+  release();
+  tap(back);
+  EXPECT_FALSE(inGame());
 }
 
 TEST_F(CatchTheShapeFish, LeavingDuringTheDemonstrationBringsItBack) {

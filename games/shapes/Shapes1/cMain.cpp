@@ -137,7 +137,6 @@ ShapeFish* cMain::fishHitBy(const PointerEvent& event) const {
 void cMain::onDown(const PointerEvent& press) {
   strokeJudged = false;
   if (!inputOn() || draggedObj) return;
-  if (tutMode == Tutorial::GuidedCatch && backBtn.contains(press.target)) return;
 
   ShapeFish* found = fishHitBy(press);
   for (auto one = fish.rbegin(); !found && one != fish.rend(); ++one) {

@@ -206,10 +206,11 @@ TEST_F(CatchTheShapeFish, TheFirstPlayShowsOneCatchGuidesTheNextAndTakesAnyFish)
 TEST_F(CatchTheShapeFish, AFishThatStandsStillDoesNotBarTheBackButton) {
   open("Shapes1");
   runUntil([this] { return sees("cArrow"); }, 7s);
-  const Point back = the("backGame").position();
-  pickUp("Triangle");
+  const Point back = the("backGame").position() + Point{-10, 10};
+  const Node& fish = pickUp("Rectangle");
   moveTo(back);
   release();
+  ASSERT_LT((fish.position() - back).length(), 30);
   tap(back);
   EXPECT_FALSE(inGame());
 }

@@ -43,8 +43,9 @@ std::vector<int> drawOptions(Random& random, int answer) {
         drawUnlike(options, [&] { return low + random.below(answer + kSpread - low); }));
   }
   const int source = random.next() > 0.5 ? answer : random.pick(options);
-  if (source >= 10)
+  if (source >= 10) {
     options.back() = drawUnlike(options, [&] { return drawNearMiss(random, source); });
+  }
   return options;
 }
 

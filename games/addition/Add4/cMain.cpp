@@ -18,7 +18,13 @@ constexpr double kGateExit = -403;
 constexpr double kHaltingGap = 250;
 
 constexpr TextFormat kText{.size = 24, .color = 0x111111};
+/// Low enough for the speaker beside it to be whole.
 constexpr Point kHeading{320, 25};
+constexpr double kSpeakerGap = 5;
+/// How far the subtraction's top lies above the scene's bottom.
+constexpr double kSumOverlap = 32;
+/// The map's last frames, in which no gate is due.
+constexpr int kHomeStretch = 10;
 constexpr double kMapWidth = 150;
 constexpr std::array<Point, 4> kSlots{{{80, 280}, {80, 360}, {560, 280}, {560, 360}}};
 
@@ -55,7 +61,7 @@ void cMain::init() {
   addBackdrop("cIntro");
   add(map, centre()).setScale(0.5);
   add(textF, kHeading).setText("Guide Alex to his School");
-  add(audioBtn).placeBeside(textF, 5);
+  add(audioBtn).placeBeside(textF, kSpeakerGap);
   add(scene.make<Clip>("cPlay"), {320, 375});
   audioBtn.music = scene.sound("cAudio5");
   audioBtn.playMusic();
@@ -89,7 +95,7 @@ void cMain::loadItems() {
   container.add(anim, {386, 160});
   container.add(textF).setText("");
   textF.setFontSize(22);
-  container.add(qTextF, {320, anim.bounds().bottom() - 32});
+  container.add(qTextF, {320, anim.bounds().bottom() - kSumOverlap});
   container.add(audioBtn).visible = false;
   container.add(map, {565, 140}).setWidth(kMapWidth);
   map.scaleY = map.scaleX;
@@ -112,7 +118,7 @@ void cMain::onTick() {
   if (playEnded() || timerStopped) return;
 
   // The frame that ends a pause may have no tick, so a checkpoint can already lie behind.
-  const int interval = (map.totalFrames() - 10) / kTotalQ;
+  const int interval = (map.totalFrames() - kHomeStretch) / kTotalQ;
   if (gateState == Gate::Away && map.currentFrame() / interval > gatesMet) {
     audioBtn.stopMusic();
     gateState = Gate::Approaching;
@@ -150,7 +156,7 @@ void cMain::setText() {
   qTextF.ask(question);
   textF.setText("Drag the correct answer");
   audioBtn.visible = true;
-  audioBtn.placeBeside(textF, 5);
+  audioBtn.placeBeside(textF, kSpeakerGap);
   audioBtn.allowTaps();
   if (gatesMet > 1) return;
   audioBtn.music = scene.sound("cAudio4");

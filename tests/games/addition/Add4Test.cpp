@@ -266,6 +266,7 @@ TEST_F(WalkToSchool, OnlyTheFirstGateSpeaksButTheSpeakerAlwaysAnswersATap) {
   setOffAgain();
   awaitGate();
   EXPECT_THAT(heard(), Contains("cAudio4"));
+  EXPECT_GE(the("audioBtn").stageBounds().y, 0);
   answer(true);
   run(2500ms);
   // The voice starts again on the return, and the next gate cuts it off.

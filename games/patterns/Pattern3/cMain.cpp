@@ -6,9 +6,17 @@ namespace {
 constexpr TextFormat kTitle{.size = 25, .color = 0x7F007F};
 constexpr TextFormat kLabel{.size = 25, .color = kWhite, .letterSpacing = 1};
 constexpr TextFormat kReadOut{.size = 20, .color = kWhite, .letterSpacing = 1};
+constexpr double kClockScale = 0.6;
+/// Within the small clock, where the digits would otherwise be too tiny to read.
+constexpr double kReadOutScale = 1.5;
 constexpr double kInset = 5;
 constexpr std::array kButtonColumns = {186.2, 456.2};
 constexpr std::array kButtonRows = {129.2, 209.2, 289.2};
+
+/// Beyond the player's height: between a brick and the stage's top at first, and where it turns.
+constexpr double kStartHeadroom = 30;
+constexpr double kBobHeadroom = 20;
+constexpr double kFirstBrickGap = 20;
 
 /// The view catches up with the player each time it has come this much further.
 constexpr double kScrollEvery = kStage.width / 2;
@@ -68,9 +76,10 @@ void cMain::loadItems() {
   // A tap on a mark is not one on its brick.
   marks.right.pointing = marks.wrong.pointing = Pointing::Target;
 
-  timerVisual.setScale(0.6);
-  stage.add(timerVisual, {kStage.width - timerVisual.width() / 2 - kInset,
-                          kStage.height - timerVisual.height() / 2 - kInset});
+  timerVisual.setScale(kClockScale);
+  timerVisual.child("time").setScale(kReadOutScale);
+  stage.add(timerVisual)
+      .align(anchor::kBottomRight, {kStage.width - kInset, kStage.height - kInset});
   timerVisual.pauseOnTap(play, timer);
   timerVisual.timeup.connect(play, [this] { gameOver(); });
   tries.addBees();
@@ -86,11 +95,10 @@ void cMain::loadItems() {
 
 void cMain::addBricks() {
   auto& startingBlock = scene.make<cBlock>(startingNum);
-  gameContainer.add(startingBlock,
-                    {startingBlock.width() / 2, kStage.height - startingBlock.height() / 2});
+  gameContainer.add(startingBlock).align(anchor::kBottomLeft, {0, kStage.height});
 
-  const double highest = player.height() + 30;
-  double brickX = startingBlock.x + startingBlock.width() + 20;
+  const double highest = player.height() + kStartHeadroom;
+  double brickX = startingBlock.x + startingBlock.width() + kFirstBrickGap;
   for (const int number : rowAfter(startingNum, skipBY)) {
     cBrick& brick = bricks.emplace_back(scene, number);
     gameContainer.add(brick, {brickX, highest + random.next() * (kStage.height - highest)});
@@ -123,7 +131,7 @@ void cMain::onBrickClick(cBrick& brick) {
 void cMain::onTick() {
   timerVisual.onTick(timer.count());
   if (playEnded()) return;
-  const double margin = player.height() + 20;
+  const double margin = player.height() + kBobHeadroom;
   for (cBrick& brick : bricks) brick.bob(margin);
   hand.moveTo(bricks.front().position());
   if (player.riding()) ride();

@@ -140,13 +140,14 @@ TEST_F(SkipCounting, FiveWrongBricksEndTheGameButTapsOnMarksOrDuringASwingAreFre
   tap("cRight");
   EXPECT_THAT(heard(), IsEmpty());
 
-  // The brick stood on, one passed, and one too far ahead, which the cross then leaves free.
+  // The brick stood on, one passed, and one too far ahead. A mark leaves a brick's side free, and
+  // takes the second half of a double tap on its middle.
   for (const int wrong : {94, 92, 97, 97}) {
     run(500ms);
-    tap(brick(wrong).stageBounds().centre());
+    tap(brick(wrong).toStage({-30, 0}));
     EXPECT_THAT(heard(), Contains("cWrongMusic")) << wrong;
     EXPECT_EQ(the("cWrong").parent(), &brick(wrong));
-    tap("cWrong");
+    tap(brick(wrong).toStage({}));
     EXPECT_THAT(heard(), IsEmpty());
   }
   run(1s);
@@ -163,6 +164,7 @@ TEST_F(SkipCounting, TheClockEndsTheGameAsFarAsThePlayerHasCome) {
   choose(10);
   run(269s);
   EXPECT_EQ(textOf("time"), "0 : 02");
+  EXPECT_GT(the("time").stageBounds().height, 22);
   EXPECT_EQ(awaitEndPanel(4s).currentFrame(), 1);
   tap("exit");
 

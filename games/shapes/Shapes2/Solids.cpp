@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/play/Deck.h"
+
 namespace pebblewick::shapes2 {
 
 Set drawSet(Random& random, int asked) {
@@ -9,8 +11,7 @@ Set drawSet(Random& random, int asked) {
   Set set;
   std::vector<std::string_view> others;
   while (set.sentArray.size() < kOtherSolids) {
-    const int other = random.below(kOtherSolids);
-    if (std::ranges::count(set.sentArray, other) > 0) continue;
+    const int other = drawUnlike(set.sentArray, [&] { return random.below(kOtherSolids); });
     set.sentArray.push_back(other);
     std::ranges::copy(kSolids[other < asked ? other : other + 1].objects,
                       std::back_inserter(others));

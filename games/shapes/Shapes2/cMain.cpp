@@ -31,10 +31,10 @@ cMain::cMain(const Launch& launch)
 void cMain::init() {
   stage.add(gameContainer);
   gameContainer.add(background, centre());
-  gameContainer.add(colorText, {centre().x, 2 + colorText.height() / 2});
-  gameContainer.add(timerText, {centre().x, 40 + timerText.height() / 2});
+  gameContainer.add(colorText).align(anchor::kTop, {centre().x, 2});
+  gameContainer.add(timerText).align(anchor::kTop, {centre().x, 40});
   gameContainer.add(audioBtn);
-  gameContainer.add(score, {5 + score.width() / 2, 5 + score.height() / 2});
+  gameContainer.add(score).align(anchor::kTopLeft, {5, 5});
   gameContainer.add(shelves);
   addBackButton(gameContainer);
 

@@ -11,7 +11,7 @@ constexpr Duration kSlide = 2s;
 constexpr TextFormat kHeading{.size = 20, .color = 0x333333};
 constexpr TextFormat kKeyWord{.size = 20, .color = 0x921519, .underline = true};
 constexpr TextFormat kScore{.size = 17, .color = 0x333333};
-/// The middle of the heading's left edge, once it has slid in.
+/// The middle of the heading's left edge once it has slid in; low enough for a whole speaker.
 constexpr Point kHeadingPlace{5, 26};
 
 }  // namespace
@@ -21,7 +21,7 @@ cMain::cMain(const Launch& launch)
                          .speaker = cAudioComp::Form::cAudio,
                          .designSize = {640, 450}}),
       headingText(scene, kHeading, anchor::kLeft),
-      scoreText(scene, kScore, anchor::kTopRight),
+      scoreText(scene, kScore, anchor::kBottomRight),
       tries(scene, {.lives = kLives, .onEdge = true, .fliesInFront = true}) {
   for (int i = 0; i < kItemsPerHeading; ++i) right.emplace_back(scene, "cRight").setScale(0.5);
   for (int i = 0; i < kLives; ++i) wrong.emplace_back(scene, "cWrong").setScale(0.5);
@@ -29,8 +29,10 @@ cMain::cMain(const Launch& launch)
 
 void cMain::init() {
   addBackdrop("cBackground");
+  add(startScene, centre());
   add(playBtn, centre()).setScale(0.7);
   playBtn.onTap(play, [this] {
+    startScene.remove();
     playBtn.remove();
     addItems();
   });
@@ -38,11 +40,10 @@ void cMain::init() {
 
 void cMain::addItems() {
   add(room).setScale(0.5);
-  room.moveTo({centre().x, gameHeight - room.height() / 2 - 15});
+  room.align(anchor::kBottom, {centre().x, gameHeight - 15});
   room.on(Pointer::Tap, play, [this](const PointerEvent& tap) { onClick(tap); });
   add(headingText);
-  add(scoreText);
-  scoreText.moveTo({gameWidth - 5, gameHeight - scoreText.height() + 5});
+  add(scoreText, {gameWidth - 5, gameHeight});
   add(marks).pointing = Pointing::Ignored;
   tries.addBees();
   addBackButton(*this);

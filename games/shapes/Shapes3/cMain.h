@@ -41,6 +41,7 @@ class cMain : public GameFrame {
   int score = 0;
   bool turning = false;
 
+  Clip startScene{scene, "cStartScene"};
   Clip playBtn{scene, "cPlayBtn"};
   Clip room{scene, "cRoom"};
   TextField headingText;

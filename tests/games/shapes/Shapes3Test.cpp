@@ -21,8 +21,8 @@ Items operator+(Items some, const Items& more) {
 
 // The room as a child sees it, by the pictures of its items.
 const Items kInGarden = {"sun", "tree", "bird", "sheep", "kite", "house"};
-const Items kOnBackFurniture = {"robot", "boat", "lamp", "plant"};
-const Items kAtBackWall = kOnBackFurniture + Items{"socks", "mouse"};
+const Items kOnBackFurniture = {"robot", "boat", "lamp", "plant", "socks"};
+const Items kAtBackWall = kOnBackFurniture + Items{"mouse"};
 const Items kOnBedOrTable = {"pillow", "teddy", "book", "apple", "cake", "mug"};
 const Items kUnderBedOrTable = {"slippers", "cat", "car", "ball", "dog", "drum"};
 const Items kInFront = kOnBedOrTable + kUnderBedOrTable + Items{"duck", "rabbit"};
@@ -69,6 +69,13 @@ TEST_F(PositionsInTheRoom, EveryItemCanBeTappedAndIsNamedForJustThePositionsItHa
   for (const std::string& picture : kEverything) {
     const Node& item = *the(picture).parent();
     EXPECT_EQ(&stage.targetAt(the(picture).stageBounds().centre()), &item) << picture;
+    const Rect area = item.children().front()->stageBounds();
+    EXPECT_GE(std::min(area.width, area.height), 44) << picture;
+    for (const Node* other : item.parent()->children()) {
+      if (other == &item || other->name == "room") continue;
+      EXPECT_FALSE(area.overlaps(other->children().front()->stageBounds()))
+          << picture << ", " << other->name;
+    }
     for (const shapes3::Heading& heading : shapes3::kHeadings) {
       const Items& answers = kTrueAnswers.at(std::string(heading.sentence.substr(kLead.size())));
       EXPECT_EQ(heading.fits(item.name), answers.contains(picture))
@@ -131,6 +138,10 @@ TEST_F(PositionsInTheRoom, SpeaksOnceTheHeadingHasArrivedAndIgnoresFurnitureAndR
   EXPECT_FALSE(sees("audioBtn"));
   run(200ms);
   EXPECT_THAT(heard(), ElementsAre("cAudio3"));
+  EXPECT_GE(the("audioBtn").stageBounds().y, 0);
+  for (const TextField* text : fieldsIn(*the("cRoom").parent())) {
+    EXPECT_LT(text->stageBounds().bottom(), kStage.height + 1) << text->text();
+  }
   tapItem("cake");
   tapItem("cat");
   EXPECT_THAT(log, Contains("cake_in_on_near"));
@@ -140,6 +151,7 @@ TEST_F(PositionsInTheRoom, SpeaksOnceTheHeadingHasArrivedAndIgnoresFurnitureAndR
   tap("room");
   EXPECT_THAT(heard(), IsEmpty());
   EXPECT_TRUE(reads("Score : 1"));
+  EXPECT_FALSE(sees("cStartScene"));
   tap("backGame");
   EXPECT_FALSE(inGame());
 }

@@ -106,14 +106,20 @@ TEST_F(WalkToSchool, TheIntroSpeaksAndWaitsForAnyTap) {
 TEST_F(WalkToSchool, AFaultlessWalkMeetsFifteenGatesAndReachesSchool) {
   record["highscore"] = 9;
   setOffAgain();
+  std::vector<Duration> approaches;
   for (int gate = 1; gate <= 15; ++gate) {
     const Duration start = now();
+    runUntil([this] { return !sees("card"); }, 2s);
+    runUntil([this] { return the("gate").x < 428; }, 4s);
+    const Duration sighted = now();
     awaitGate();
+    approaches.push_back(now() - sighted);
     EXPECT_GT(now() - start, 3s);
     if (gate == 8) snapshot("Add4-play");
     run(6s);
     answer(true);
   }
+  EXPECT_LT(approaches.back(), approaches.front() - 80ms) << "the gates come ever faster";
   heard();
   awaitSchool();
   EXPECT_THAT(heard(), ElementsAre("cChildrenClap", AnyOf("cGreatJob", "cVeryGood")));

@@ -73,6 +73,7 @@ TEST_F(SkipCounting, EveryStepIsPlayedToTheEndOfItsRowFromItsLowestAndHighestSta
   struct Case {
     int step, start, score, frame;
   };
+  const std::map<int, int> highestStart = {{2, 90}, {3, 70}, {5, 50}, {7, 30}, {9, 10}, {10, 10}};
   int best = 0;
   for (const auto [step, start, score, frame] : std::vector<Case>{{2, 1, 11, 1},
                                                                   {2, 90, 11, 1},
@@ -81,13 +82,15 @@ TEST_F(SkipCounting, EveryStepIsPlayedToTheEndOfItsRowFromItsLowestAndHighestSta
                                                                   {5, 1, 11, 1},
                                                                   {5, 50, 11, 1},
                                                                   {7, 1, 12, 1},
+                                                                  {7, 28, 12, 1},
+                                                                  {7, 29, 12, 3},
                                                                   {7, 30, 12, 3},
                                                                   {9, 1, 13, 3},
                                                                   {9, 10, 12, 3},
                                                                   {10, 1, 12, 3},
                                                                   {10, 10, 11, 3}}) {
     SCOPED_TRACE(testing::Message() << "by " << step << " from " << start);
-    choose(step, start == 1 ? 0 : 0.999);
+    choose(step, (start - 0.001) / highestStart.at(step));
     ASSERT_EQ(textOf("cBlock"), std::to_string(start));
     while (!sees("endMsg")) {
       // One child waits for the view to come to rest, and the other hurries on.

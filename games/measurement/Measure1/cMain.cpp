@@ -11,6 +11,7 @@ constexpr Point kRulerHome{60, 550};
 /// Leaves enough of the ruler on the screen to take it again.
 constexpr Rect kRulerRange = Rect::spanning(0, 70, 560, 600);
 constexpr double kSnapDistance = 10;
+constexpr double kMarkerGap = 20;
 constexpr Duration kFlight = 1s;
 
 ScreenSide drawStartPoint(Random& random) {
@@ -63,7 +64,7 @@ void cMain::showObject() {
   picture = random.takeFrom(objects);
   picture->visible = true;
   marker.setWidth(picture->width());
-  marker.moveTo({picture->x, kStage.centre().y + picture->height() / 2 + 20});
+  marker.moveTo({picture->x, kStage.centre().y + picture->height() / 2 + kMarkerGap});
 }
 
 void cMain::onDrop() {

@@ -12,7 +12,6 @@ constexpr double kGapOnBelt = 10;
 constexpr int kPointsPerSpeedUp = 5;
 constexpr double kSpeedUp = 0.1;
 constexpr double kFallSpeed = 5;
-constexpr int kTicksPerRollerFrame = 20;
 
 }  // namespace
 
@@ -34,12 +33,10 @@ void cMain::loadItems() {
   add(dial, {centre().x - 150, 300});
   dial.answerActivate.connect(play, [this] { showAnswerField(); });
   add(keyPad, {centre().x + 150, 200}).visible = false;
-  add(belt);
-  belt.moveTo({kBeltLeftEnd + belt.width() / 2, gameHeight - belt.height() / 2});
+  add(belt).align(anchor::kBottomLeft, {kBeltLeftEnd, gameHeight});
   add(pauseBtn, {gameWidth - pauseBtn.width() / 2 - 5, belt.y});
   lineUpObjects();
-  add(answerBox);
-  answerBox.moveTo({centre().x, dial.y + dial.height() / 2 + answerBox.height() / 2 - 50});
+  add(answerBox, {centre().x, dial.y + dial.height() / 2 + answerBox.height() / 2 - 50});
   addBackButton(*this);
   backBtn.visible = false;
   tries.addBees();
@@ -87,7 +84,7 @@ void cMain::onTick() {
   carryObjects();
   if (playEnded()) return;
   if (objects.empty()) return gameOver(Ending::NoneLeft);
-  turnRoller();
+  belt.run(timer.count());
   lowerFallingObjects();
   answerBox.tick();
 }
@@ -96,17 +93,10 @@ void cMain::carryObjects() {
   const double beltEnd = belt.bounds().right();
   for (cObject* object : std::vector(objects)) {
     if (object == draggedObj || object == objectOnScale) continue;
-    object->x += rollerSpeed;
+    object->x += belt.rollerSpeed;
     if (object->x > beltEnd) letFall(*object);
     if (playEnded()) return;
   }
-}
-
-/// The roller's first frame is the belt at rest, and is left out of the loop.
-void cMain::turnRoller() {
-  if (timer.count() != 1 && timer.count() % kTicksPerRollerFrame != 0) return;
-  const int next = roller.currentFrame() + 1;
-  roller.gotoAndStop(next > roller.totalFrames() ? 2 : next);
 }
 
 void cMain::lowerFallingObjects() {
@@ -162,7 +152,7 @@ void cMain::onAnswerChange(char digit) {
 void cMain::playRight() {
   answerBox.wrong.visible = false;
   scoreText.show(++score);
-  if (score % kPointsPerSpeedUp == 0) rollerSpeed += kSpeedUp;
+  if (score % kPointsPerSpeedUp == 0) belt.rollerSpeed += kSpeedUp;
   answerBox.startFade();
   feedback.rightJingle();
   dial.right.visible = true;

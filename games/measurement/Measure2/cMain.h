@@ -2,6 +2,7 @@
 // A wrong answer or a fallen picture costs a bee; the game ends with the last picture or bee.
 #pragma once
 
+#include "Belt.h"
 #include "cObject.h"
 #include "cScale.h"
 #include "cWeightAnswer.h"
@@ -32,7 +33,6 @@ class cMain : public GameFrame {
 
   void onTick();
   void carryObjects();
-  void turnRoller();
   void lowerFallingObjects();
   void letFall(cObject& object);
 
@@ -55,8 +55,6 @@ class cMain : public GameFrame {
   std::vector<cObject*> fallingObjects;
   cObject* draggedObj = nullptr;
   cObject* objectOnScale = nullptr;
-  /// In pixels a tick.
-  double rollerSpeed = 0.53;
   int score = 0;
 
   TextField heading;
@@ -64,8 +62,7 @@ class cMain : public GameFrame {
   Clip playPanel{scene, "cInst"};
   cScale dial{scene, play};
   NumberPad keyPad{scene, "cKeyPad"};
-  Clip belt{scene, "cRollerAnim"};
-  Clip& roller = belt.clip("roller");
+  Belt belt{scene};
   Clip pauseBtn{scene, "cPause"};
   cWeightAnswer answerBox{scene};
   cTries tries{scene, {.lives = 5}};

@@ -17,7 +17,7 @@ class cScale : public Clip {
   void reset();
 
   /// Where the middle of a picture's lower edge rests on the pan, in the scale's parent.
-  Point pan() const { return {x, y - height() / 2 + 20}; }
+  Point pan() const { return {x, y - height() / 2 + kPanDepth}; }
 
   /// The pointer has come to rest.
   Signal<> answerActivate;
@@ -25,6 +25,8 @@ class cScale : public Clip {
   Node& right = child("right");
 
  private:
+  static constexpr double kPanDepth = 20;
+
   void turnTowards(double destAngle);
 
   Node& pointer = child("pointer");

@@ -1,9 +1,10 @@
 // An amount of water that is asked for: 50 ml to one litre, in steps of 50 ml.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "platform/core/Random.h"
+#include "kit/play/Deck.h"
 
 namespace pebblewick::measure3 {
 
@@ -19,17 +20,13 @@ struct Amount {
   std::string voice() const { return "c" + std::to_string(ml / kStepMl); }
   /// In pixels a frame. The water rises slowly for small amounts, which would be missed otherwise.
   double waterSpeed() const { return ml <= 300 ? 0.2 : 0.5; }
-
-  bool operator==(const Amount&) const = default;
 };
 
 /// Any amount but `previous`.
 inline Amount drawAmount(Random& random, Amount previous) {
-  Amount amount = previous;
-  while (amount == previous) {
-    amount.ml = (1 + random.below(Amount::kLitreMl / Amount::kStepMl)) * Amount::kStepMl;
-  }
-  return amount;
+  return {drawUnlike(std::array{previous.ml}, [&random] {
+    return (1 + random.below(Amount::kLitreMl / Amount::kStepMl)) * Amount::kStepMl;
+  })};
 }
 
 }  // namespace pebblewick::measure3

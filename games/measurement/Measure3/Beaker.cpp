@@ -14,7 +14,7 @@ constexpr double kWaterOpacity = 0.3;
 
 Beaker::Beaker(Scene& scene) : art(scene, "cBeaker") {
   // The hint's hand lies over the tap, and must not catch what is meant for it.
-  pointing = Pointing::Ignored;
+  msg.pointing = Pointing::Ignored;
   add(art);
   add(water).name = "water";
   right.visible = wrong.visible = false;

@@ -26,6 +26,8 @@ class Beaker : public Node {
   Node& right = art.child("right");
   Node& wrong = art.child("wrong");
   Node& msg = art.child("msg");
+  /// Where the stream meets the water.
+  Node& splash = art.child("splash");
 
  private:
   double level = 0;

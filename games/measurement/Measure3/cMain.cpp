@@ -56,6 +56,7 @@ void cMain::onOnBtn() {
 void cMain::openTap() {
   state = State::Filling;
   beaker.msg.visible = beaker.wrong.visible = false;
+  beaker.splash.visible = true;
   tap.play();
   everyFrame(flow, [this] { fillBeaker(); });
 }
@@ -71,6 +72,7 @@ void cMain::closeTap() {
   state = State::TapClosed;
   flow.clear();
   tap.gotoAndStop(1);
+  beaker.splash.visible = false;
   scene.log(decimal(beaker.ml()) + "," + decimal(beaker.filledHeight()));
   std::abs(beaker.ml() - asked.ml) < kToleranceMl ? playRight() : playWrong();
 }

@@ -52,11 +52,12 @@ class MeasureLength : public MeasuringChild {
   }
 
   void expectAReadableRuler() {
+    EXPECT_FALSE(the("ruler").overlaps(the("cKeypad")));
     for (const TextField* numeral : fieldsIn(the("ruler"))) {
       const Rect box = numeral->stageBounds();
       EXPECT_GE(numeral->format().size, 18);
       EXPECT_TRUE((Rect{0, 0, kStage.width, kStage.height}.contains(box))) << numeral->text();
-      for (const char* other : {"cKeypad", "cAnswerLine", picture().symbolName().c_str()}) {
+      for (const char* other : {"cAnswerLine", picture().symbolName().c_str()}) {
         EXPECT_FALSE(box.overlaps(the(other).stageBounds())) << other << " on " << numeral->text();
       }
     }
@@ -150,6 +151,7 @@ TEST_F(MeasureLength, TheFifthWrongAnswerEndsTheGameAndTheBackButtonStillLeaves)
   EXPECT_FALSE(sees("endMsg"));
   type("43");
   EXPECT_EQ(awaitEndPanel().currentFrame(), 1);
+  snapshot("Measure1-lost");
   EXPECT_EQ(textOf("score"), "0");
   tap("backGame");
   EXPECT_FALSE(inGame());
@@ -169,7 +171,7 @@ TEST_F(MeasureLength, TheFirstPlayMeasuresOnePictureAndScoresIt) {
   EXPECT_TRUE(the("one").stageBounds().contains(the("cHand").position()));
   run(3s);
   EXPECT_TRUE(reads("Score : 1"));
-  EXPECT_FALSE(sees("cHand"));
+  EXPECT_FALSE(sees("cHand") || sees("cKeypad") || sees("cAnswerLine"));
   awaitNextPicture();
   layRuler();
   type(readRuler());

@@ -8,6 +8,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr double kNeedle = 51;
+
 class MeasurementOfMass : public MeasuringChild {
  protected:
   Store::Fields& record = store.records["massMeasure"];
@@ -32,11 +34,12 @@ class MeasurementOfMass : public MeasuringChild {
   }
 
   /// From the needle's pivot to its tip, on the screen.
-  Point needle() const { return the("pointer").toStage({38, 0}) - the("pointer").toStage({}); }
+  Point needle() const { return the("pointer").toStage({kNeedle, 0}) - the("pointer").toStage({}); }
 
   /// The numeral that the needle points at exactly.
   std::string readDial() const {
     for (const TextField* numeral : fieldsIn(the("scale"))) {
+      if (numeral->text() == "kg") continue;
       const Point way = numeral->stageBounds().centre() - the("pointer").toStage({});
       if (std::abs(Angle(way.direction() - needle().direction())) < 0.1) return numeral->text();
     }
@@ -58,7 +61,12 @@ TEST_F(MeasurementOfMass, TheNeedleRestsOnEveryMassAndWeighingAllWins) {
   for (int position = 0; position < 14; ++position) {
     EXPECT_NEAR(stepOf(object(position)), position < 5 ? 0.53 : position < 10 ? 0.63 : 0.73, 1e-9);
     weigh(position);
-    EXPECT_NEAR(needle().length(), 38, 0.01);
+    EXPECT_NEAR(needle().length(), kNeedle, 0.01);
+    EXPECT_EQ(&stage.targetAt(the("pointer").toStage({kNeedle - 2, 0})), &the("pointer"));
+    // The picture stands on the pan: neither above it nor sunk into it.
+    const Point foot{object(position).x, object(position).stageBounds().bottom()};
+    EXPECT_TRUE(the("cScale").contains(stage.targetAt(foot + Point{0, 1})));
+    EXPECT_FALSE(the("cScale").contains(stage.targetAt(foot - Point{40, 3})));
     if (position == 3) snapshot("Measure2-play");
     masses += readDial();
     type(readDial());
@@ -98,6 +106,7 @@ TEST_F(MeasurementOfMass, ThePadComesWhenTheNeedleRestsAndTheFifthWrongDigitEnds
   snapshot("Measure2-wrong");
   type("45");
   EXPECT_EQ(awaitEndPanel().currentFrame(), 1);
+  snapshot("Measure2-lost");
   EXPECT_EQ(textOf("score"), "0");
   EXPECT_FALSE(sees("backGame"));
   tap("actExit");
@@ -112,9 +121,30 @@ TEST_F(MeasurementOfMass, EachPictureThatFallsCostsABee) {
   EXPECT_FALSE(sees("falling"));
   EXPECT_EQ(all("cBee").size(), 4);
 
+  // The game ends with a picture in the hand, which is then no longer weighed.
+  runUntil([this] { return object(5).x > 30; });
+  press(reach(object(5)));
   EXPECT_EQ(awaitEndPanel(90s).currentFrame(), 1);
-  EXPECT_FALSE(sees("object4"));
-  EXPECT_EQ(stepOf(object(5)), 0);
+  moveTo(the("cScale").stageBounds().centre());
+  release();
+  run(4s);
+  EXPECT_FALSE(sees("object4") || sees("cKeyPad"));
+  EXPECT_EQ(stepOf(object(6)), 0);
+}
+
+TEST_F(MeasurementOfMass, TheBeltKeepsPaceWithItsPicturesAndCarriesThemClearOfTheScale) {
+  startAgain();
+  const double ahead = object(0).x - the("beltRibs").x;
+  std::string rollerFrames;
+  for (int step = 0; step < 4; ++step) {
+    runFrames(step == 0 ? 1 : 20);
+    rollerFrames += std::to_string(clip("roller").currentFrame());
+    EXPECT_NEAR(std::remainder(object(0).x - the("beltRibs").x - ahead, 25), 0, 0.1);
+  }
+  EXPECT_EQ(rollerFrames, "2342");
+  for (int position = 0; position < 14; ++position) {
+    EXPECT_GT(object(position).stageBounds().y, the("cScale").stageBounds().bottom());
+  }
 }
 
 TEST_F(MeasurementOfMass, TheLastPictureOffTheBeltEndsTheGameOnceByTheBeesThatAreLeft) {
@@ -133,12 +163,18 @@ TEST_F(MeasurementOfMass, TheLastPictureOffTheBeltEndsTheGameOnceByTheBeesThatAr
 
 TEST_F(MeasurementOfMass, APauseStopsAllButTheNeedleAlsoAcrossTheBackground) {
   startAgain();
+  tap("cPause");
+  drag(reach(object(0)), {400, 100});
+  EXPECT_FALSE(sees("falling"));
+  tap("cPause");
+
   putOnScale(0);
   tap("cPause");
   leaveFor(3s);
   run(1s);
   EXPECT_EQ(textOf("pause"), "Play");
   EXPECT_EQ(stepOf(object(1)), 0);
+  snapshot("Measure2-paused");
   type(readDial());
   EXPECT_TRUE(reads("Score : 0"));
 

@@ -36,7 +36,7 @@ class MeasureCapacity : public testing::Test, public TestApp {
   double askedGraduation() const {
     const std::string amount = textAfter("Fill ");
     const std::string name = amount.substr(0, amount.find(" ml"));
-    for (const char* kind : {"longMark", "shortMark"}) {
+    for (const char* kind : {"hundredMark", "fiftyMark"}) {
       for (const Node* mark : all(kind)) {
         if (textOf(*mark->parent()) == name) return mark->stageBounds().centre().y;
       }
@@ -63,13 +63,14 @@ TEST_F(MeasureCapacity, WaterOnTheNamedGraduationIsThatAmountAndTwentyRightAnswe
     EXPECT_TRUE(beakerIsEmpty());
     fillToGraduation();
     EXPECT_NEAR(std::stod(log.back()), ml, 2);
-    EXPECT_NEAR(the("surface").stageBounds().centre().y, waterTop(), 0.01);
+    EXPECT_NEAR(the("waterSurface").stageBounds().centre().y, waterTop(), 0.01);
     ASSERT_EQ(textAfter("Score : "), std::to_string(ml / 50));
 
     // The same amount is drawn again, and the tap stays shut while the beaker slides.
     random.script = {drawOf(ml), drawOf(ml + 50)};
     if (ml == 1000) random.script.clear();
     turnTap();
+    if (ml == 450) snapshot("Measure3-right");
     run(4100ms);
   }
   EXPECT_THAT(heard().back(), AnyOf("cGreatJob", "cVeryGood"));
@@ -99,9 +100,12 @@ TEST_F(MeasureCapacity, TooLittleWaterStaysAndCanBeToppedUp) {
   turnTap();
   runFrames(250);
   snapshot("Measure3-play");
+  // A finger on the glass does not reach the stream behind it.
+  tap(the("stream").stageBounds().centre());
+  EXPECT_TRUE(sees("splash"));
   turnTap();
   EXPECT_EQ(log.back(), "437.5,125");
-  EXPECT_FALSE(sees("msg") || sees("stream"));
+  EXPECT_FALSE(sees("msg") || sees("stream") || sees("splash"));
   run(2s);
   snapshot("Measure3-wrong");
   pourFor(120);
@@ -126,6 +130,7 @@ TEST_F(MeasureCapacity, TooMuchWaterIsPouredAwayAndTheFifthWrongAnswerEndsTheGam
   }
   EXPECT_THAT(heard(), Contains("cWrongMusic").Times(5));
   EXPECT_EQ(awaitEndPanel().currentFrame(), 1);
+  snapshot("Measure3-lost");
   EXPECT_FALSE(sees("backGame"));
   tap("actExit");
   EXPECT_FALSE(inGame());

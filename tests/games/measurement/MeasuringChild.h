@@ -12,13 +12,15 @@ class MeasuringChild : public testing::Test, public TestApp {
   /// Finds each key by the digit that it shows.
   void type(std::string_view digits) {
     for (const char digit : digits) {
-      for (const TextField* label : fieldsIn(the("numberPad"))) {
-        if (label->text().front() == digit) tap(label->stageBounds().centre());
+      ASSERT_TRUE(sees("padKey"));
+      for (const Node* key : all("padKey")) {
+        if (textOf(*key->parent()).front() == digit) tap(key->stageBounds().centre());
       }
     }
   }
 
   void expectFingerSizedKeys() const {
+    EXPECT_EQ(all("padKey").size(), 10);
     for (const Node* key : all("padKey")) {
       const Rect box = key->stageBounds();
       EXPECT_GT(std::min(box.width, box.height), 43.99);

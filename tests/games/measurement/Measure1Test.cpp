@@ -142,6 +142,11 @@ TEST_F(MeasureLength, TenCentimetresWaitForTheSecondDigit) {
   const Point home = zeroMark();
   dropRulerAt({300, 250});
   EXPECT_EQ(zeroMark(), home);
+
+  // The next picture draws the centre to start from, and comes from the top left instead.
+  random.script = {0, 0.5};
+  runUntil([this] { return sees("cRemote"); });
+  EXPECT_LT(std::max(picture().x, picture().y), 0);
 }
 
 TEST_F(MeasureLength, TheFifthWrongAnswerEndsTheGameAndTheBackButtonStillLeaves) {

@@ -115,7 +115,9 @@ TEST_F(MeasurementOfMass, ThePadComesWhenTheNeedleRestsAndTheFifthWrongDigitEnds
 
 TEST_F(MeasurementOfMass, EachPictureThatFallsCostsABee) {
   startAgain();
-  drag(reach(object(0)), {400, 100});
+  // A picture can be taken anywhere in its box, also by a corner.
+  const Rect box = object(0).stageBounds();
+  drag({box.x + 1, box.y + 1}, {400, 100});
   EXPECT_TRUE(sees("falling"));
   run(5s);
   EXPECT_FALSE(sees("falling"));

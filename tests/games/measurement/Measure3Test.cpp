@@ -61,7 +61,10 @@ TEST_F(MeasureCapacity, WaterOnTheNamedGraduationIsThatAmountAndTwentyRightAnswe
     EXPECT_TRUE(reads(ml == 1000 ? "Fill 1 Ltr" : "Fill " + std::to_string(ml) + " ml water"));
     EXPECT_EQ(heard().back(), "c" + std::to_string(ml / 50));
     EXPECT_TRUE(beakerIsEmpty());
+    const Duration opened = now();
     fillToGraduation();
+    // 21 ml a second up to 300 ml, and 52.5 beyond.
+    EXPECT_NEAR((now() - opened) / 1.0s, ml / (ml <= 300 ? 21 : 52.5), 0.1);
     EXPECT_NEAR(std::stod(log.back()), ml, 2);
     EXPECT_NEAR(the("waterSurface").stageBounds().centre().y, waterTop(), 0.01);
     ASSERT_EQ(textAfter("Score : "), std::to_string(ml / 50));

@@ -19,11 +19,12 @@ class MeasuringChild : public testing::Test, public TestApp {
     }
   }
 
-  void expectFingerSizedKeys() const {
+  void expectFingerSizedKeys() {
     EXPECT_EQ(all("padKey").size(), 10);
     for (const Node* key : all("padKey")) {
       const Rect box = key->stageBounds();
       EXPECT_GT(std::min(box.width, box.height), 43.99);
+      EXPECT_TRUE(key->parent()->contains(stage.targetAt({box.x + 1, box.y + 1})));
     }
   }
 };

@@ -4,14 +4,22 @@
 #include <array>
 
 #include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
 
 namespace pebblewick::measure2 {
 
 class cObject : public Clip {
  public:
-  cObject(Scene& scene, std::string_view symbol, int mass) : Clip(scene, symbol), massKg(mass) {}
+  cObject(Scene& scene, std::string_view symbol, int mass) : Clip(scene, symbol), massKg(mass) {
+    area.fillRect(bounds(), kBlack, 0);
+    add(area).pointing = Pointing::PartOfParent;
+  }
 
   const int massKg;
+
+ private:
+  /// Unseen. A finger takes the picture anywhere in its box, whatever its outline.
+  Shape area;
 };
 
 inline constexpr std::array kPictures = {"cCake",  "cTv",       "cMobile",    "cTyre",   "cCase",

@@ -64,9 +64,12 @@ TEST_F(MeasurementOfMass, TheNeedleRestsOnEveryMassAndWeighingAllWins) {
     EXPECT_NEAR(needle().length(), kNeedle, 0.01);
     EXPECT_EQ(&stage.targetAt(the("pointer").toStage({kNeedle - 2, 0})), &the("pointer"));
     // The picture stands on the pan: neither above it nor sunk into it.
-    const Point foot{object(position).x, object(position).stageBounds().bottom()};
+    const Rect box = object(position).stageBounds();
+    const Point foot{box.centre().x, box.bottom()};
     EXPECT_TRUE(the("cScale").contains(stage.targetAt(foot + Point{0, 1})));
     EXPECT_FALSE(the("cScale").contains(stage.targetAt(foot - Point{40, 3})));
+    // A finger finds it also in a corner of its box.
+    EXPECT_EQ(&stage.targetAt({box.x + 1, box.y + 1}), &object(position));
     if (position == 3) snapshot("Measure2-play");
     masses += readDial();
     type(readDial());
@@ -115,9 +118,7 @@ TEST_F(MeasurementOfMass, ThePadComesWhenTheNeedleRestsAndTheFifthWrongDigitEnds
 
 TEST_F(MeasurementOfMass, EachPictureThatFallsCostsABee) {
   startAgain();
-  // A picture can be taken anywhere in its box, also by a corner.
-  const Rect box = object(0).stageBounds();
-  drag({box.x + 1, box.y + 1}, {400, 100});
+  drag(reach(object(0)), {400, 100});
   EXPECT_TRUE(sees("falling"));
   run(5s);
   EXPECT_FALSE(sees("falling"));

@@ -10,6 +10,16 @@ from studio import SoundError
 REVISION = 2  # Raise it when a change to the tools should renew every voice.
 PLAIN_PUNCTUATION = str.maketrans("‘’“”–—", "''\"\"--")
 
+# Words that the synthesiser says wrongly or unclearly, in its phones. A hyphen parts the syllables,
+# and an apostrophe begins a stressed one.
+PRONUNCIATIONS = {
+    "cuboid": "'k y uw - b oy d",  # Not "cub".
+    "object": "'aa b - jh eh k t",  # The noun.
+    "outside": "aw t - 's ay d",
+    "thirteen": "'th er t - 't iy n",  # A held "t" sets it further apart from "thirty".
+    "water": "'w ao t - er",  # A "t" that begins the syllable comes out as "ch".
+}
+
 
 @dataclass(frozen=True)
 class Voice:
@@ -19,11 +29,24 @@ class Voice:
     pace: float  # 1 is the app's usual pace.
 
     @property
+    def lexicon(self):
+        """Scheme that teaches the synthesiser our pronunciations of this voice's words."""
+        words = set(re.findall(r"[a-z]+", self.spelling.lower()))
+        return [lexicon_entry(word) for word in sorted(words & PRONUNCIATIONS.keys())]
+
+    @property
     def stamp(self):
-        return studio.stamp(REVISION, self.spelling, self.pace)
+        return studio.stamp(REVISION, self.spelling, self.pace, *self.lexicon)
 
     def __str__(self):
         return str(self.recording)
+
+
+def lexicon_entry(word):
+    syllables = [syllable.strip() for syllable in PRONUNCIATIONS[word].split("-")]
+    listed = " ".join(f"(({syllable[1:]}) 1)" if syllable.startswith("'") else f"(({syllable}) 0)"
+                      for syllable in syllables)
+    return f"(lex.add.entry '({quoted(word)} nil ({listed})))"
 
 
 def parse_voice(line, folder):
@@ -34,6 +57,8 @@ def parse_voice(line, folder):
     spelling = spelling or words
     if not spelling.isascii():
         raise ValueError("the synthesiser reads only ASCII; add a respelling")
+    if "|" in spelling and not re.fullmatch(r"[A-Za-z ]+,? \| [^|]+", spelling):
+        raise ValueError("expected plain words, then ` | ` and what follows them")
     if re.fullmatch(r"\d*\.\d+", spelling) and spelling != words:
         raise ValueError("the pace belongs in the fourth column, after two tabs")
     pace = float(pace or 1)
@@ -55,6 +80,10 @@ def read_voices(table):
             raise SoundError(f"{table}:{number}: {error}") from None
         voices[voice.recording] = voice
     return list(voices.values())
+
+
+def find_voices(folders):
+    return [voice for table in studio.find(folders, "voices.tsv") for voice in read_voices(table)]
 
 
 def quoted(text):

@@ -17,6 +17,8 @@ constexpr TextFormat kTopText{.size = 20, .color = kWhite, .bold = false};
 constexpr TextFormat kBanner{.size = 20, .color = kWhite};
 constexpr std::array<double, kBoardCount> kBoardX = {84.6, 203.15, 321, 437.6, 555.85};
 constexpr double kBoardY = 325;
+constexpr double kTopTextY = 29;
+constexpr Size kPlatePadding{16, 4};
 
 }  // namespace
 
@@ -30,14 +32,10 @@ cMain::cMain(const Launch& launch)
 
 void cMain::init() {
   addBackdrop("cBackGround");
-  add(scoreText, {12, 27});
-  add(streakText, {320, 27});
-  add(highscoreText, {582, 27}).showBest(storedBest());
-  for (std::size_t i = 0; i < boards.size(); ++i) {
-    cMetalBoard& board = add(boards.at(i), {kBoardX.at(i), kBoardY});
-    board.on(Pointer::Tap, play,
-             [this, &board](const PointerEvent& tap) { boardClick(board, tap.at); });
-  }
+  add(scoreText, {42, kTopTextY});
+  add(streakText, {320, kTopTextY});
+  add(highscoreText, {582, kTopTextY}).showBest(storedBest());
+  for (std::size_t i = 0; i < boards.size(); ++i) add(boards.at(i), {kBoardX.at(i), kBoardY});
   add(questionText, {320, 300});
   add(audioBtn).music = scene.sound("cForm");
   addBackButton(*this);
@@ -47,7 +45,7 @@ void cMain::init() {
   add(hammer);
   cursor = Cursor::Hidden;
 
-  on(Pointer::Press, play, [this] { wrongSign.visible = false; });
+  on(Pointer::Tap, play, [this](const PointerEvent& tap) { boardClick(tap); });
   hammer.struck.connect(play, [this] { putBoardsBack(); });
   boards.back().nextQ.connect(play, [this] { showNextQuestion(); });
   timer.every(100ms, [this] { onTick(); });
@@ -59,7 +57,7 @@ void cMain::showNumbers() {
   num = numbers.draw(random);
   questionText.write(std::string(kLead) + spellNumber(num));
   questionText.textF.setFormat(kKeyWords, kLead.size());
-  questionText.addBox({24, 8});
+  questionText.addBox(kPlatePadding);
 
   hole.visible = false;
   const auto numerals = drawNumerals(random, num);
@@ -69,16 +67,18 @@ void cMain::showNumbers() {
   }
 
   audioBtn.stopMusic();
-  audioBtn.placeBeside(questionText, 2);
+  audioBtn.placeBeside(questionText);
   audioBtn.nextAudio = scene.sound("cNumber" + std::to_string(num));
   audioBtn.playMusic();
 }
 
-void cMain::boardClick(cMetalBoard& board, Point at) {
-  if (phase != Phase::Asking) return;
+void cMain::boardClick(const PointerEvent& tap) {
+  wrongSign.visible = false;
+  auto* board = dynamic_cast<cMetalBoard*>(&tap.target);
+  if (!board || phase != Phase::Asking) return;
   audioBtn.stopMusic();
-  board.attach(hole, at);
-  board.number() == num ? playRight(at) : playWrong(board);
+  board->attach(hole, tap.at);
+  board->number() == num ? playRight(tap.at) : playWrong(*board);
 }
 
 void cMain::playRight(Point at) {

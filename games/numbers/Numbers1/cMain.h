@@ -30,7 +30,7 @@ class cMain : public GameFrame {
   };
 
   void showNumbers();
-  void boardClick(cMetalBoard& board, Point at);
+  void boardClick(const PointerEvent& tap);
   void playRight(Point at);
   void playWrong(const cMetalBoard& board);
   void putBoardsBack();

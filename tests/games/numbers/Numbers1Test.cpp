@@ -106,8 +106,9 @@ TEST_F(HitTheNumber, AWrongTapBreaksTheStreakAndTheThirdEndsTheGame) {
   run(2s);
   snapshot("Numbers1-wrong");
   EXPECT_TRUE(sees("cWrong"));
-  hit(1);
+  tap({320, 380});
   EXPECT_FALSE(sees("cWrong"));
+  hit(1);
   tap(board(false));
   heard();
   tap(board(false));
@@ -126,7 +127,7 @@ TEST_F(HitTheNumber, SpeaksTheNumberAndKeepsTheLongestQuestionOnTheStage) {
   EXPECT_THAT(heard(), ElementsAre("cForm", "cNumber117"));
   EXPECT_LE(the("cAudioComp").stageBounds().right(), kStage.width);
   tap({the("m3").x, 300});
-  EXPECT_THAT(heard(), IsEmpty()) << "the question shields the post behind it";
+  EXPECT_THAT(heard(), IsEmpty()) << "the question is no part of a board";
 }
 
 TEST_F(HitTheNumber, JudgesNoTapFromARightOneUntilTheNextBoardsRise) {
@@ -153,9 +154,9 @@ TEST_F(HitTheNumber, TheHammerFollowsAMouseButShowsUnderAFingerOnlyToStrike) {
   runFrames(10);
   EXPECT_FALSE(sees("cHammer"));
 
-  hover({200, 120});
+  hover({200, 195});
   runFrames();
-  EXPECT_TRUE(the("cHammer").stageBounds().contains(Point{200, 120}));
+  EXPECT_LT((the("aimDot").toStage({}) - Point{200, 195}).length(), 0.5);
   EXPECT_EQ(stage.currentCursor(), Cursor::Hidden);
   run(1s);
   snapshot("Numbers1-play");

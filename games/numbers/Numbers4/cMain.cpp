@@ -14,6 +14,8 @@ constexpr double kOnesX = 470;
 constexpr double kPlaceSpacing = 150;
 constexpr double kDeckY = 157;
 constexpr double kBoxY = 300;
+constexpr double kScoreY = 398;
+constexpr Point kInstructionPlace{320, 35};
 
 }  // namespace
 
@@ -39,11 +41,11 @@ void cMain::loadItems() {
   playBtn.remove();
   instructions.remove();
   addPlaces();
-  add(scene.make<Clip>("cSign"), {320, 35});
-  add(dispText, {320, 35});
-  add(scoreText, {8, 400});
-  add(hscoreText, {632, 400}).showBest(storedBest());
-  add(timerV, {timerV.width() / 2 + 5, timerV.height() / 2 + 5});
+  add(scene.make<Clip>("cSign"), kInstructionPlace);
+  add(dispText, kInstructionPlace);
+  add(scoreText, {8, kScoreY});
+  add(hscoreText, {632, kScoreY}).showBest(storedBest());
+  add(timerV).align(anchor::kTopLeft, {5, 5});
   timerV.pauseOnTap(play, timer);
   timerV.timeup.connect(play, [this] { gameOver(Ending::TimeUp); });
   wrong.visible = scoreClip.visible = false;
@@ -62,8 +64,8 @@ void cMain::loadItems() {
 void cMain::addPlaces() {
   double placeX = kOnesX;
   for (Place& place : places) {
-    add(place.box, {placeX, kBoxY});
     add(place.deck, {placeX, kDeckY});
+    add(place.box, {placeX, kBoxY});
     drag.allow(add(place.card, {placeX + 5, kDeckY}));
     placeX -= kPlaceSpacing;
   }

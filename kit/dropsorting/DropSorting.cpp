@@ -37,7 +37,7 @@ void DropSorting::startGame() {
 
   addBackdrop("cBackGround");
   add(levelText);
-  add(score).moveTo({score.width() / 2, score.height() / 2});
+  add(score).align(anchor::kTopLeft, {0, 0});
   add(timerVisual).moveTo({centre().x, timerVisual.height() / 2 + kMargin});
   timerVisual.pauseOnTap(play, timer);
   add(field).pointing = Pointing::PartOfParent;
@@ -54,8 +54,7 @@ void DropSorting::startGame() {
 
 void DropSorting::addMusicAndBees() {
   cMusic& toggle = add(music.emplace(scene));
-  toggle.moveTo(
-      {gameWidth - toggle.width() / 2, backBtn.bounds().bottom() + kMargin + toggle.height() / 2});
+  toggle.align(anchor::kTopRight, {gameWidth, backBtn.bounds().bottom() + kMargin});
   double beeY = toggle.y;
   for (Clip& bee : bees) {
     add(bee).setScale(variant.beeScale);
@@ -124,7 +123,7 @@ void DropSorting::gameOver(Ending how) {
 
 void DropSorting::showBest() {
   highScore.textField("value").setText(keepBest(numberGenerator->score()).after());
-  add(highScore).moveTo({gameWidth - highScore.width() / 2 - kMargin, highScore.height() / 2});
+  add(highScore).align(anchor::kTopRight, {gameWidth - kMargin, 0});
   music->y += highScore.height();
 }
 

@@ -6,6 +6,9 @@ namespace {
 constexpr int kSpareDrops = 5;
 constexpr Point kLeftHive{65, 425};
 constexpr Point kRightHive{535, 425};
+/// Where the two drops of a pair may start.
+constexpr Rect kLeftStarts{100, -101, 211, 78.5};
+constexpr Rect kRightStarts{340, -101, 161, 78.5};
 /// Drops are judged below the first line, and leave play at the second.
 constexpr double kJudgingLine = 300;
 constexpr double kLeavingLine = kDropField.height + 30;
@@ -50,19 +53,22 @@ void cNumberGenerator::makeSpareDrop() {
 }
 
 void cNumberGenerator::generateNumbers() {
-  startDrop(100, 211);
-  startDrop(340, 161);
+  cNumber& left = startDrop(kLeftStarts);
+  cNumber& right = startDrop(kRightStarts);
+  // A label sits low on its drop, so where the two overlap, the upper one hides less of the other.
+  (left.y < right.y ? left : right).bringToFront();
 }
 
-void cNumberGenerator::startDrop(double left, double spread) {
+cNumber& cNumberGenerator::startDrop(const Rect& starts) {
   if (reserveObjects.empty()) makeSpareDrop();
   cNumber& drop = *numberObjects.emplace_back(reserveObjects.front());
   reserveObjects.pop_front();
 
   Random& random = scene.random();
   drop.show(rules.drawLabel(random), rules);
-  drop.x = left + random.next() * spread;
-  drop.y = -(22.5 + random.next() * 78.5);
+  drop.x = starts.x + random.next() * starts.width;
+  drop.y = starts.bottom() - random.next() * starts.height;
+  return drop;
 }
 
 void cNumberGenerator::dropNumbers() {

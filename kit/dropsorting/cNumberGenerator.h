@@ -38,7 +38,7 @@ class cNumberGenerator {
 
  private:
   void makeSpareDrop();
-  void startDrop(double left, double spread);
+  cNumber& startDrop(const Rect& starts);
   void checkCollision(cNumber& drop);
   void splash(Point at);
   void aimArrow();

@@ -54,6 +54,23 @@ class DropPlayer : public testing::Test, public TestApp {
     return (drop.y - from) / 50;
   }
 
+  double ticksBetweenPairs() {
+    const auto pairAbove = [this] {
+      return std::ranges::any_of(all("cNumber"), [](const Node* drop) { return drop->y < -10; });
+    };
+    const auto nextPair = [&] {
+      runUntil(std::not_fn(pairAbove));
+      runUntil(pairAbove);
+      return now();
+    };
+    const Duration first = nextPair();
+    return static_cast<double>((nextPair() - first) / 10ms);
+  }
+
+  static bool labelFits(const Node& drop) {
+    return drop.find("drop")->stageBounds().contains(drop.find("value")->stageBounds());
+  }
+
   bool arrowComes() {
     run(2100ms);
     return sees("cArrow");
@@ -78,11 +95,15 @@ TEST_P(DropSortingTwin, SeventyFiveRightDropsWinThroughThreeLevels) {
   EXPECT_THAT(heard(), ElementsAre("cDrag", "cSong"));
   EXPECT_THAT(sounding(), ElementsAre("cSong"));
 
-  for (const auto& [level, speed] :
-       {std::pair{"Beginner", 0.5}, {"Intermediate", 0.7}, {"Expert", 0.9}}) {
+  for (const auto& [level, speed, delay] :
+       {std::tuple{"Beginner", 0.5, 300}, {"Intermediate", 0.7, 260}, {"Expert", 0.9, 220}}) {
     EXPECT_EQ(textOf("cLevelText"), level + std::string(" Level !!!"));
     EXPECT_NEAR(fallPerTick(), speed, 0.03);
     snapshot(id + "-play");
+    // While the player waits, a name could fall into a hive; a number cannot.
+    if (id == "Numbers3") {
+      EXPECT_NEAR(ticksBetweenPairs(), delay, 4);
+    }
     EXPECT_FALSE(sees("cHighScore"));
     sort(25);
   }
@@ -121,7 +142,7 @@ TEST_P(DropSortingTwin, ThreeWrongDropsEndTheGame) {
 
 TEST_P(DropSortingTwin, TheFirstPlayPointsFromTheOldestDropToItsHive) {
   start(id);
-  Node& oldest = *all("cNumber").front();
+  Node& oldest = *std::ranges::min(all("cNumber"), {}, &Node::x);
   ASSERT_TRUE(arrowComes());
   run(2500ms);
   snapshot(id + "-hint");
@@ -135,18 +156,36 @@ TEST_P(DropSortingTwin, TheFirstPlayPointsFromTheOldestDropToItsHive) {
 
 using EvenOrOdd = DropPlayer;
 
-TEST_F(EvenOrOdd, UntouchedDropsMeetNoHiveUntilTimeIsUp) {
-  open("Numbers3");
-  // Every label in turn, as far left and as far right as a drop can start.
-  for (int label = 0; label <= 120; ++label) {
-    random.script.insert(random.script.end(), {(120.5 - label) / 121, label % 2 * 0.999999, 0});
+TEST_F(EvenOrOdd, EveryLabelFitsItsDropAndFallsPastBothHivesUntouched) {
+  constexpr int kPairsPerGame = 41;
+  std::set<std::string> labels;
+  for (int first = 0; first <= 120; first += kPairsPerGame) {
+    open("Numbers3");
+    // Both drops of a pair have the same label, and start as far out as they can.
+    for (int label = first; label < first + kPairsPerGame; ++label) {
+      const double draw = (label % 121 + 0.5) / 121;
+      random.script.insert(random.script.end(), {draw, 0, 0, draw, 0.999999, 0});
+    }
+    start("Numbers3");
+    for (int pair = 0; pair < kPairsPerGame; ++pair, run(3s)) {
+      for (Node* drop : all("cNumber")) {
+        labels.insert(textOf(*drop));
+        EXPECT_TRUE(labelFits(*drop)) << textOf(*drop);
+      }
+    }
+    run(12s);
+    EXPECT_EQ(all("cBee").size(), 3U);
+    EXPECT_EQ(textOf("cScoreText"), "0");
+    tap("backGame");
   }
+  EXPECT_EQ(labels.size(), 121U);
+}
+
+TEST_F(EvenOrOdd, DoingNothingEndsWithTheClockAndTheArrowComesOnlyOnce) {
   start("Numbers3");
   run(161s);
-  EXPECT_EQ(all("cBee").size(), 3U);
-  EXPECT_EQ(textOf("cScoreText"), "0");
+  EXPECT_FALSE(sees("endMsg"));
   EXPECT_EQ(awaitEndPanel(4s).currentFrame(), 3);
-
   tap("exit");
   start("Numbers3");
   EXPECT_FALSE(arrowComes());
@@ -214,10 +253,29 @@ TEST_F(DaysOrMonths, EveryNameFitsItsDropAndComesOnceBeforeAnyComesAgain) {
     for (Node* drop : all("cNumber")) {
       names.insert(textOf(*drop));
       EXPECT_EQ(drop->find("drop")->scaleX, 1) << textOf(*drop);
-      EXPECT_TRUE(drop->find("drop")->stageBounds().contains(drop->find("value")->stageBounds()));
+      EXPECT_TRUE(labelFits(*drop)) << textOf(*drop);
     }
     EXPECT_EQ(std::ssize(names), std::min(pair, 7) + pair);
   }
+}
+
+TEST_F(DaysOrMonths, TheWidestNamesAtTheEdgesLeaveTimeBeforeAHiveJudgesThem) {
+  open("Time1");
+  // Each starts as low and as far out as it can, above its own hive.
+  random.script = {0.9, 0.5, 0, 0, 0.1, 0.7, 0.999999, 0};
+  start("Time1");
+  ASSERT_EQ(textOf(*all("cNumber")[0]) + textOf(*all("cNumber")[1]), "WednesdaySeptember");
+  run(6400ms);
+  EXPECT_EQ(textOf("cScoreText"), "0");
+  run(1s);
+  EXPECT_EQ(textOf("cScoreText"), "2");
+}
+
+TEST_F(DaysOrMonths, TheUpperDropOfAPairIsInFront) {
+  open("Time1");
+  random.script = {0.9, 0.5, 0.9, 0.5, 0.1, 0.7, 0.1, 0};
+  start("Time1");
+  EXPECT_EQ(textOf("cNumber"), "Wednesday");
 }
 
 TEST_F(DaysOrMonths, TheArrowComesUntilThereIsABestAndTimeRunsOut) {

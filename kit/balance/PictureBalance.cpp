@@ -7,10 +7,13 @@ constexpr Color kTextColor = 0x333333;
 constexpr TextFormat kCardText{.size = 60, .color = kTextColor};
 
 constexpr Point kTitle{320, 7};
-constexpr Point kScore{0, 1.6};
+constexpr Point kScore{8, 9};
 constexpr Point kBalance{320, 250};
 constexpr Size kAnswerSquare{96, 96};
 constexpr double kAnswerY = 150;
+constexpr double kAnswerGap = 50;
+/// Measured from the answer square's origin.
+constexpr Point kDropPoint{50, 50};
 
 /// The two boxes and the sign between them stand in a column.
 constexpr double kBoxScale = 0.5;
@@ -20,6 +23,7 @@ constexpr double kSignGap = 10;
 
 constexpr double kFirstCardX = 80;
 constexpr double kCardStep = 160;
+constexpr double kCardsBottom = kStage.height - 5;
 
 int numberOn(const cText& card) { return std::stoi(card.textF.text()); }
 
@@ -61,7 +65,7 @@ void PictureBalance::loadItems() {
   container.add(sprite1);
   container.add(sprite2);
   container.add(scale, kBalance).gotoNext.connect(play, [this] { onNext(); });
-  container.add(answer, {scale.x + scale.width() / 2 + 50, kAnswerY}).name = "answer";
+  container.add(answer, {scale.x + scale.width() / 2 + kAnswerGap, kAnswerY}).name = "answer";
   drawFramedPlate(answer, kAnswerSquare);
   for (int number = 1; cText & card : choices) {
     container.add(card).name = "choice" + std::to_string(number++);
@@ -146,7 +150,7 @@ void PictureBalance::accept(cText& card) {
 
 void PictureBalance::sendCardsHome() {
   for (int i = 0; cText & card : choices) {
-    card.moveTo({kFirstCardX + kCardStep * i++, kStage.height - card.height() / 2 - 5});
+    card.moveTo({kFirstCardX + kCardStep * i++, kCardsBottom - card.height() / 2});
   }
 }
 
@@ -176,6 +180,6 @@ void PictureBalance::gameOver() {
   showEndPanel(*this, {}, score);
 }
 
-Point PictureBalance::dropPoint() const { return answer.position() + Point{50, 50}; }
+Point PictureBalance::dropPoint() const { return answer.position() + kDropPoint; }
 
 }  // namespace pebblewick

@@ -13,8 +13,8 @@ class Balloon : public Clip {
     child("baloon").pointing = Pointing::PartOfParent;
   }
 
-  TextField& num() const { return textField("num"); }
-  int label() const { return std::stoi(num().text()); }
+  int label() const { return std::stoi(textField("num").text()); }
+  void setLabel(int number) { textField("num").setText(number); }
 };
 
 }  // namespace pebblewick::add2

@@ -8,6 +8,9 @@
 namespace pebblewick::add2 {
 namespace {
 
+/// The numbers that are added lie below this.
+constexpr int kMaxRange = 120;
+
 /// The sum, and the wrong labels drawn so far.
 using Used = std::vector<int>;
 

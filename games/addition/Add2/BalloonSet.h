@@ -8,8 +8,6 @@
 namespace pebblewick::add2 {
 
 inline constexpr int kBalloons = 4;
-/// The numbers that are added lie below this.
-inline constexpr int kMaxRange = 120;
 
 struct BalloonSet {
   struct Balloon {

@@ -1,7 +1,5 @@
 #include "cMain.h"
 
-#include "kit/widgets/fitLabel.h"
-
 namespace pebblewick::add2 {
 namespace {
 
@@ -15,6 +13,9 @@ constexpr TextFormat kAddition{
 /// The middle of the addition's two lines.
 constexpr Point kBoard{320, 150};
 constexpr Point kCross{245, 100};
+constexpr Point kSpeaker{520, 38};
+constexpr Point kTapMsg{415, 160};
+constexpr Point kBurstMsg{270, 205};
 constexpr double kColumnWidth = kStage.width / kBalloons;
 
 }  // namespace
@@ -28,7 +29,6 @@ cMain::cMain(const Launch& launch)
 void cMain::init() {
   addBackdrop("cBG");
   loadItems();
-  fitLabels();
   addBalloons();
   additionText.moveTo({kBoard.x, kBoard.y - additionText.height() / 2});
   if (firstPlay()) addTutorial();
@@ -40,32 +40,23 @@ void cMain::init() {
 
 void cMain::loadItems() {
   add(container);
-  container.add(scoreT, {scoreT.width() / 2 + 5, scoreT.height() / 2 + 5});
+  container.add(scoreT).align(anchor::kTopLeft, {5, 5});
   tries.addBees();
   container.add(timerVisual, {timerVisual.width() / 2 + 5, 1.5 * timerVisual.height() - 50});
   timerVisual.pauseOnTap(play, timer);
   timerVisual.timeup.connect(play, [this] { gameOver(Ending::TimeUp); });
   addBackButton(container);
-  container.add(audioBtn, {520, 38});
+  container.add(audioBtn, kSpeaker);
   container.add(additionText).name = "additionText";
-  marks.addTo(container.add(markLayer));
+  // In front of the addition, which would run through its words.
   container.add(streakBanner, kBoard).visible = false;
   streakBanner.add(streakText).background = 0x009900;
+  marks.addTo(container.add(markLayer));
   container.add(tutorial);
   for (Balloon& balloon : balloons) {
     container.add(balloon).onTap(play, [this, &balloon] { onClick(balloon); });
   }
   burst.pointing = Pointing::Ignored;
-}
-
-void cMain::fitLabels() {
-  TextField& sample = balloons.front().num();
-  const double drawnSize = sample.format().size;
-  sample.setText(kMaxRange * 10);
-  fitLabel(sample, kColumnWidth);
-  const double fittingSize = sample.format().size;
-  if (fittingSize == drawnSize) return;
-  for (const Balloon& balloon : balloons) balloon.num().setFontSize(fittingSize - 1);
 }
 
 void cMain::addBalloons() {
@@ -75,9 +66,8 @@ void cMain::addBalloons() {
   writeAddition();
   for (int i = 0; Balloon & balloon : balloons) {
     const auto [column, label] = set.balloons.at(i++);
-    balloon.num().setText(label);
-    balloon.moveTo(
-        {kColumnWidth * column + balloon.width() / 2, kStage.height + balloon.height() / 2});
+    balloon.setLabel(label);
+    balloon.align(anchor::kTopLeft, {kColumnWidth * column, kStage.height});
     balloon.gotoAndPlay(1 + random.below(balloon.totalFrames()));
     balloon.visible = true;
   }
@@ -161,8 +151,8 @@ void cMain::gameOver(Ending ending) {
 
 void cMain::addTutorial() {
   tutorial.pointing = Pointing::Ignored;
-  tutorial.add(msg, {415, 160});
-  tutorial.add(burstMsg, {270, 205}).visible = false;
+  tutorial.add(msg, kTapMsg);
+  tutorial.add(burstMsg, kBurstMsg).visible = false;
   burstMsg.textField("msg").setText("Pop the balloon numbered " + std::to_string(set.sum()));
 }
 

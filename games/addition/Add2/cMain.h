@@ -22,7 +22,6 @@ class cMain : public GameFrame {
   enum class Ending { TimeUp = 1, LivesOut, Won };
 
   void loadItems();
-  void fitLabels();
   void addBalloons();
   void writeAddition(const std::string& lastLine = "");
   void onTick();
@@ -32,7 +31,6 @@ class cMain : public GameFrame {
   void playWrong();
   void slideToNextAddition();
   void gameOver(Ending ending);
-
   void addTutorial();
 
   BalloonSet set;

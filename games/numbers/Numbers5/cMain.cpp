@@ -9,6 +9,7 @@ constexpr int kExpertStars = 9;
 constexpr Point kQuestion{5, 28};
 constexpr double kFirstStarX = 30;
 constexpr double kStarStep = 65;
+constexpr double kStarsBottom = kStage.height - 10;
 constexpr double kHalfWidth = kStage.width / 2;
 
 std::string levelFor(int stars) {
@@ -42,7 +43,7 @@ void cMain::addSlides() {
   }
   for (int i = 0; i < Questions::kCount; ++i) {
     Clip& star = scene.make<Clip>("cStar");
-    container.add(star, {kFirstStarX + kStarStep * i, kStage.height - star.height() / 2 - 10});
+    container.add(star, {kFirstStarX + kStarStep * i, kStarsBottom - star.height() / 2});
     star.visible = false;
     stars.push_back(&star);
   }

@@ -72,6 +72,10 @@ class PopTheBalloon : public testing::Test, public TestApp {
     runUntil([=, this] { return sees("balloon") && the("balloon").y < height; });
   }
 
+  void awaitEscape() {
+    runUntil([this] { return the("balloon").y > kStage.height; });
+  }
+
   void pop(bool rightly) {
     for (Node* balloon : all("balloon")) {
       if ((std::stoi(textOf(*balloon)) == sum()) == rightly) return tap(*balloon);
@@ -115,14 +119,16 @@ TEST_F(PopTheBalloon, ThirtyRightAnswersWinAndATiedBestIsPraised) {
   EXPECT_EQ(textOf("score"), "0");
 }
 
-TEST_F(PopTheBalloon, TenInARowEarnAMinuteAndABee) {
+TEST_F(PopTheBalloon, TenInARowEarnAMinuteAndABeeThoughASetEscapesBetween) {
   openAgain();
   answerRightly(3);
   awaitBalloons();
   pop(false);
   answerRightly(9);
+  awaitBalloons();
+  awaitEscape();
   run(6s);
-  EXPECT_EQ(all("cBee").size(), 4);
+  EXPECT_EQ(all("cBee").size(), 3);
   answerRightly(1);
   const int before = secondsLeft();
   runFrames(5);
@@ -131,7 +137,7 @@ TEST_F(PopTheBalloon, TenInARowEarnAMinuteAndABee) {
   EXPECT_TRUE(banner());
   runUntil([&] { return !banner(); }, 4s);
   EXPECT_EQ(secondsLeft(), before + 60);
-  EXPECT_EQ(all("cBee").size(), 5);
+  EXPECT_EQ(all("cBee").size(), 4);
 }
 
 TEST_F(PopTheBalloon, WrongBalloonsAndEscapesCostTheBees) {
@@ -203,6 +209,23 @@ TEST_F(PopTheBalloon, TheFirstPlayNamesTheSumUntilItIsPopped) {
 
   open("Add2");
   EXPECT_FALSE(sees("cTapMsg"));
+}
+
+TEST_F(PopTheBalloon, TheHintGoesWithTheFirstSetThatEscapes) {
+  open("Add2");
+  awaitBalloons();
+  awaitEscape();
+  awaitBalloons();
+  EXPECT_FALSE(sees("cTapMsg") || sees("cBalloonBurstMsg"));
+}
+
+TEST_F(PopTheBalloon, ASetPoppedAtTheLastMomentDoesNotEscape) {
+  openAgain();
+  awaitBalloons(-15);
+  pop(true);
+  run(8s);
+  EXPECT_EQ(textOf("score"), "1");
+  EXPECT_EQ(all("cBee").size(), 5);
 }
 
 }  // namespace

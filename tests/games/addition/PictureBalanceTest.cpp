@@ -172,6 +172,7 @@ TEST_F(PictureBalanceGame, TheFullestBoxesClearTheTextsTheBalanceAndTheCards) {
       EXPECT_FALSE(box.overlaps(*field)) << field->text();
     }
     EXPECT_FALSE(box.overlaps(the("cScale")));
+    for (const auto& [number, card] : cards()) EXPECT_FALSE(box.overlaps(*card)) << number;
   }
 }
 

@@ -18,9 +18,8 @@ class EndPanel : public Clip {
     int number;
 
     Frame() : number(1) {}
-    template <class Ending>
-    requires std::is_enum_v<Ending> Frame(Ending ending)
-        : number(static_cast<int>(ending)) {}  // NOLINT(google-explicit-*)
+    template <class Ending, class = std::enable_if_t<std::is_enum_v<Ending>>>
+    Frame(Ending ending) : number(static_cast<int>(ending)) {}  // NOLINT(google-explicit-*)
   };
 
   struct Setup {

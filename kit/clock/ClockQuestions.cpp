@@ -82,7 +82,7 @@ void ClockQuestions::playWrong(Point at) {
 
 void ClockQuestions::gameOver(Ending ending) {
   if (ending == Ending::AllAsked) feedback.endPraise();
-  showEndPanel(stage, {.frame = ending, .entrance = {{.fromScale = 0.01}}}, score);
+  showEndPanel(stage, {.frame = ending, .entrance = {{.fromScale = 0.01}}, .mist = true}, score);
 }
 
 }  // namespace pebblewick

@@ -28,6 +28,8 @@ class EndPanel : public Clip {
     /// Without one, the panel stands at once at its natural size.
     std::optional<Entrance> entrance = Entrance{};
     std::string_view playAgainButton = "exit";
+    /// For a game that leaves a busy screen standing: a mist rises between it and the panel.
+    bool mist = false;
   };
 
   EndPanel(Scene& scene, const Setup& setup);

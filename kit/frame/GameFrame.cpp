@@ -38,7 +38,14 @@ bool GameFrame::firstPlay(const std::string& flag) {
 
 EndPanel& GameFrame::showEndPanel(Node& parent, const EndPanel::Setup& setup) {
   endPlay();
-  EndPanel& endMsg = parent.add(scene.make<EndPanel>(setup), areaOf(parent).centre());
+  const Point middle = areaOf(parent).centre();
+  if (setup.mist) {
+    Clip& mist = parent.add(scene.make<Clip>("cEndMist"), middle);
+    mist.pointing = Pointing::Ignored;
+    mist.alpha = 0;
+    animate(scene, 500ms).to(mist.alpha, 1);
+  }
+  EndPanel& endMsg = parent.add(scene.make<EndPanel>(setup), middle);
   endMsg.playAgainTapped.connect(scene, [this] { playAgain(); });
   endMsg.leaveTapped.connect(scene, [this] { leave(); });
   return endMsg;

@@ -181,7 +181,7 @@ void cMain::loseLife() {
 
 void cMain::gameOver(Ending ending) {
   backBtn.remove();
-  showEndPanel(stage, {.frame = ending}, score);
+  showEndPanel(stage, {.frame = ending, .mist = true}, score);
 }
 
 void cMain::startTutorial() {

@@ -106,7 +106,7 @@ Tween cMain::slideBeakerTo(double left) {
 void cMain::gameOver(Ending ending) {
   backBtn.remove();
   if (ending == Ending::AllDone) feedback.endPraise();
-  showEndPanel(*this, {.frame = ending}, score);
+  showEndPanel(*this, {.frame = ending, .mist = true}, score);
 }
 
 }  // namespace pebblewick::measure3

@@ -151,7 +151,7 @@ void cMain::gameOver(Ending ending) {
   drag.cancel();
   clearStageAboveGame();
   if (ending == Ending::Won) feedback.endPraise();
-  showEndPanel(stage, {.frame = ending}, score);
+  showEndPanel(stage, {.frame = ending, .mist = true}, score);
 }
 
 void cMain::addTutorial() {

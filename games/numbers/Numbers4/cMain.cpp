@@ -169,8 +169,10 @@ void cMain::gameOver(Ending ending) {
     ending = Ending::BestMatched;
     feedback.endPraise();
   }
-  showEndPanel(*this,
-               {.symbol = "cMsg", .frame = ending, .entrance = EndPanel::Entrance{.toScale = 1}})
+  showEndPanel(*this, {.symbol = "cMsg",
+                       .frame = ending,
+                       .entrance = EndPanel::Entrance{.toScale = 1},
+                       .mist = true})
       .showScores(score, best.after());
 }
 

@@ -119,7 +119,9 @@ void cMain::onTimeUp() {
   drag.cancel();
   keepBest(score);
   if (score >= kScoreForPraise) feedback.endPraise();
-  showEndPanel(*this, {.symbol = "cTimeup", .entrance = std::nullopt, .playAgainButton = "playAg"})
+  showEndPanel(
+      *this,
+      {.symbol = "cTimeup", .entrance = std::nullopt, .playAgainButton = "playAg", .mist = true})
       .textField("scored")
       .setText("You scored " + std::to_string(score));
 }

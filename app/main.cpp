@@ -32,6 +32,7 @@ void run() {
 
   Runtime runtime({assets, rasteriser, mixer, store, random, log});
   Window window(video, "Pebblewick", runtime);
+  window.setIcon(data / "pebblewick.svg");
   cMainLoader shell(runtime, allGames());
   window.run();
 }

@@ -1,4 +1,4 @@
-// Measures the app at 1280 by 800 on SDL's software renderer, and prints a row for each game.
+// Measures the app at 1280 by 800 in a real window, and prints a row for each game.
 //
 //   xvfb-run -s '-screen 0 1400x900x24' build/benchmark [MenuId...]
 //
@@ -133,6 +133,8 @@ class Bench : public TestApp {
 
 /// Includes loading the program.
 void printStartTime() {
+  // An X server restarts when its last client leaves, and the next one would wait for that.
+  const Video keepsTheDisplayUp;
   std::vector<double> times;
   for (int i = 0; i < 5; ++i) {
     const Clock::time_point start = Clock::now();
@@ -182,8 +184,6 @@ void measure(std::vector<std::string> menuIds) {
 }  // namespace pebblewick
 
 int main(int count, char** arguments) {
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {

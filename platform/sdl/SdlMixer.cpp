@@ -13,6 +13,17 @@ constexpr int kBytesPerSample = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kTracks = 16;
 
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Where there is no sound card, the ALSA library would say so in eight lines on standard error.
+void hushAlsa() {
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+  }
+}
+
 }  // namespace
 
 struct SdlMixer::Track {
@@ -23,6 +34,7 @@ struct SdlMixer::Track {
 };
 
 SdlMixer::SdlMixer() {
+  hushAlsa();
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return;
   tracks_.resize(Mix_AllocateChannels(kTracks));
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include <SDL_image.h>
+
 #include <utility>
 
 #include "platform/display/Contacts.h"
@@ -13,6 +15,7 @@ constexpr int kFirstWidth = 1280;
 constexpr int kFirstHeight = 800;
 /// In milliseconds. Not for ever, because a signal to quit does not always wake SDL.
 constexpr int kUntilInput = 1000;
+constexpr int kIconSize = 128;
 constexpr SDL_Color kLetterbox{0x3B, 0x2A, 0x4D, 0xFF};
 
 Handle<SDL_Window> openWindow(const std::string& title) {
@@ -39,20 +42,23 @@ Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
 #endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display");
+  // X11 takes finished pixels as they are; going through OpenGL would only slow the start.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 struct Window::Parts {
-  Parts(const std::string& title, Runtime& given)
-      : runtime(given),
-        window(openWindow(title)),
-        // SDL takes the best renderer it has, down to its own software one.
-        renderer(own(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer, "cannot draw")) {
+  Parts(const std::string& title, Runtime& given) : runtime(given), window(openWindow(title)) {
     fitCanvas();
   }
 
-  void fitCanvas();
+  /// Returns the window's pixels, which SDL makes anew whenever its size has changed.
+  SDL_Surface& fitCanvas();
+  /// Copies part of the canvas to `screen`, and returns where it went.
+  SDL_Rect copy(const PixelRect& area, SDL_Surface& screen) const;
   void showCursor(Cursor wanted);
   /// Takes a place in the window as shares of its width and height.
   Point toStage(double across, double down) const;
@@ -63,8 +69,6 @@ struct Window::Parts {
 
   Runtime& runtime;
   Handle<SDL_Window> window;
-  Handle<SDL_Renderer> renderer;
-  Handle<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
   Handle<SDL_Cursor> handCursor{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
   Painter painter{runtime.devices.rasteriser};
   Contacts contacts{runtime};
@@ -77,16 +81,28 @@ struct Window::Parts {
   bool closed = false;
 };
 
-void Window::Parts::fitCanvas() {
-  SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
+SDL_Surface& Window::Parts::fitCanvas() {
+  SDL_Surface* screen = SDL_GetWindowSurface(window.get());
+  if (!screen) throwSdlError("cannot draw");
+  output = {screen->w, screen->h};
   painter.fitInto(output.x, output.y);
   const Bitmap& canvas = painter.canvas();
   picture = {(output.x - canvas.width) / 2, (output.y - canvas.height) / 2, canvas.width,
              canvas.height};
-  texture = own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                  SDL_TEXTUREACCESS_STREAMING, canvas.width, canvas.height),
-                SDL_DestroyTexture, "cannot draw");
-  stale = true;
+  return *screen;
+}
+
+SDL_Rect Window::Parts::copy(const PixelRect& area, SDL_Surface& screen) const {
+  const Bitmap& canvas = painter.canvas();
+  // SDL only reads the pixels.
+  auto* corner = const_cast<Pixel*>(canvas.row(area.top) + area.left);
+  const auto part =
+      own(SDL_CreateRGBSurfaceWithFormatFrom(corner, area.width(), area.height(), 32,
+                                             canvas.width * 4, SDL_PIXELFORMAT_RGB888),
+          SDL_FreeSurface, "cannot draw");
+  SDL_Rect place{picture.x + area.left, picture.y + area.top, 0, 0};
+  SDL_BlitSurface(part.get(), nullptr, &screen, &place);
+  return place;
 }
 
 void Window::Parts::showCursor(Cursor wanted) {
@@ -112,7 +128,7 @@ void Window::Parts::handle(const SDL_Event& event) {
     case SDL_QUIT: closed = true; break;
     case SDL_APP_WILLENTERBACKGROUND: runtime.setActive(false); break;
     case SDL_APP_DIDENTERFOREGROUND: runtime.setActive(true); break;
-    case SDL_RENDER_DEVICE_RESET: fitCanvas(); break;
+    case SDL_RENDER_DEVICE_RESET: stale = true; break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -143,7 +159,7 @@ void Window::Parts::handleFinger(const SDL_TouchFingerEvent& finger) {
 
 void Window::Parts::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: fitCanvas(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: fitCanvas(); [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED: stale = true; break;
     case SDL_WINDOWEVENT_LEAVE: contacts.mouseLeft(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -157,6 +173,14 @@ Window::Window(const Video& /*video*/, const std::string& title, Runtime& runtim
     : parts_(std::make_unique<Parts>(title, runtime)) {}
 
 Window::~Window() = default;
+
+void Window::setIcon(const std::filesystem::path& svg) {
+  SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
+  if (!file) return;
+  const Handle<SDL_Surface> icon(IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize), SDL_FreeSurface);
+  SDL_RWclose(file);
+  if (icon) SDL_SetWindowIcon(parts_->window.get(), icon.get());
+}
 
 void Window::run() {
   Runtime& runtime = parts_->runtime;
@@ -181,29 +205,29 @@ void Window::run() {
       runtime.scheduler.advanceTo(now());
       parts_->handle(event);
     }
+    // In the background the next frame may be a second away.
+    if (parts_->stale) draw();
   }
 }
 
 bool Window::draw() {
   Parts& parts = *parts_;
   parts.showCursor(parts.runtime.stage.currentCursor());
-  std::vector<PixelRect> damage = parts.painter.paint(parts.runtime.stage.drawList());
-  const Bitmap& canvas = parts.painter.canvas();
-  if (std::exchange(parts.stale, false)) damage = {{0, 0, canvas.width, canvas.height}};
-  if (damage.empty()) return false;
+  SDL_Surface& screen = parts.fitCanvas();
+  const std::vector<PixelRect> damage = parts.painter.paint(parts.runtime.stage.drawList());
 
-  for (const PixelRect& area : damage) {
-    const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
-    SDL_UpdateTexture(parts.texture.get(), &rect, canvas.row(area.top) + area.left,
-                      canvas.width * static_cast<int>(sizeof(Pixel)));
+  std::vector<SDL_Rect> changed;
+  if (std::exchange(parts.stale, false)) {
+    SDL_FillRect(&screen, nullptr,
+                 SDL_MapRGB(screen.format, kLetterbox.r, kLetterbox.g, kLetterbox.b));
+    parts.copy({0, 0, parts.picture.w, parts.picture.h}, screen);
+    changed.push_back({0, 0, screen.w, screen.h});
+  } else {
+    for (const PixelRect& area : damage) changed.push_back(parts.copy(area, screen));
   }
-  SDL_Renderer* renderer = parts.renderer.get();
-  if (canvas.width < parts.output.x || canvas.height < parts.output.y) {
-    SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(renderer);
-  }
-  SDL_RenderCopy(renderer, parts.texture.get(), nullptr, &parts.picture);
-  SDL_RenderPresent(renderer);
+  if (changed.empty()) return false;
+  SDL_UpdateWindowSurfaceRects(parts.window.get(), changed.data(),
+                               static_cast<int>(changed.size()));
   return true;
 }
 

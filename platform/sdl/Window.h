@@ -23,6 +23,9 @@ class Window {
   Window(const Video& video, const std::string& title, Runtime& runtime);
   ~Window();
 
+  /// A picture that cannot be read leaves the window without an icon.
+  void setIcon(const std::filesystem::path& svg);
+
   /// Runs frames until the window is closed.
   void run();
 

@@ -12,6 +12,8 @@ constexpr int kSampleRate = 32000;
 constexpr int kBytesPerSample = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kTracks = 16;
+/// Leaves room for an instruction, a word of praise and a jingle to sound at once without clipping.
+constexpr double kFullVolume = 0.75 * MIX_MAX_VOLUME;
 
 void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
@@ -65,7 +67,7 @@ void SdlMixer::start(int channel, const Request& request) {
   track.chunk.reset(Mix_QuickLoad_RAW(samples->data(), static_cast<Uint32>(samples->size())));
   track.samples = samples;
   track.channel = channel;
-  Mix_Volume(free, static_cast<int>(std::lround(request.volume * MIX_MAX_VOLUME)));
+  Mix_Volume(free, static_cast<int>(std::lround(request.volume * kFullVolume)));
   Mix_PlayChannel(free, track.chunk.get(), request.looping ? -1 : 0);
 }
 

@@ -42,7 +42,8 @@ class Rasteriser {
  public:
   virtual ~Rasteriser() = default;
 
-  /// Both of these return `Bitmap::covering` the bounds, painted.
+  /// Both of these return `Bitmap::covering` the bounds, painted. A picture is enlarged so that
+  /// it fills the last pixel of its longer side.
   virtual Bitmap draw(const Artwork& artwork, double scale) = 0;
   virtual Bitmap draw(const TextRun& run, const Rect& bounds, double scale) = 0;
 

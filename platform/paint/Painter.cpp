@@ -131,8 +131,8 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
     sprite.opaque = raster.opaque && quad.wash.alpha == 1;
   } else {
     const Point corner{quad.bounds.x, quad.bounds.y};
-    sprite.toBitmap =
-        Projection::scaledAndMoved(raster.scale, corner * -raster.scale) * *toCanvas.inverse();
+    sprite.toBitmap = Projection::scaledAndMoved(raster.drawnScale, corner * -raster.drawnScale) *
+                      *toCanvas.inverse();
   }
   return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
 }

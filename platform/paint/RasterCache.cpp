@@ -57,15 +57,17 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
 
 RasterCache::Raster RasterCache::rasterise(const Image& image, const Rect& bounds, double scale) {
   Bitmap bitmap;
+  double drawnScale = scale;
   if (const auto* plate = std::get_if<Plate>(&image)) {
     bitmap = drawPlate(*plate, scale);
   } else if (const auto* run = std::get_if<TextRun>(&image)) {
     bitmap = rasteriser_.draw(*run, bounds, scale);
   } else {
     bitmap = rasteriser_.draw(*std::get<std::shared_ptr<const Artwork>>(image), scale);
+    drawnScale = std::max(bitmap.width, bitmap.height) / std::max(bounds.width, bounds.height);
   }
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
-  return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, opaque};
+  return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, drawnScale, opaque};
 }
 
 void RasterCache::endFrame(std::size_t budget) {

@@ -16,6 +16,8 @@ class RasterCache {
     std::shared_ptr<const Bitmap> bitmap;
     /// Pixels to one of the image's units.
     double scale = 0;
+    /// What came of that, which for a picture is up to a pixel more along its longer side.
+    double drawnScale = 0;
     bool opaque = false;
     long lastUsed = 0;
 

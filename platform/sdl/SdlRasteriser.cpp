@@ -95,7 +95,7 @@ SdlRasteriser::~SdlRasteriser() {
 Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   Bitmap bitmap = Bitmap::covering(artwork.bounds(), scale);
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
-  const bool wide = bitmap.width >= bitmap.height;
+  const bool wide = artwork.bounds().width >= artwork.bounds().height;
   SDL_RWops* svg = SDL_RWFromConstMem(artwork.svg().data(), static_cast<int>(artwork.svg().size()));
   SDL_Surface* drawn = IMG_LoadSizedSVG_RW(svg, wide ? bitmap.width : 0, wide ? 0 : bitmap.height);
   SDL_RWclose(svg);

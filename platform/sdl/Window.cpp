@@ -20,13 +20,15 @@ constexpr SDL_Color kLetterbox{0x3B, 0x2A, 0x4D, 0xFF};
 
 Handle<SDL_Window> openWindow(const std::string& title) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Point size{kFirstWidth, kFirstHeight};
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(0, &display) == 0 &&
       (display.w <= kFirstWidth || display.h <= kFirstHeight)) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    size = {display.w, display.h};  // without a window manager, nobody else would see to it
   }
-  return own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kFirstWidth, kFirstHeight, flags),
+  return own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, flags),
              SDL_DestroyWindow, "cannot open a window");
 }
 

@@ -70,6 +70,18 @@ TEST_F(Painting, AGrowingPictureIsRasterisedInAFewStepsAndSharpAtRest) {
   EXPECT_FALSE(rasteriser.scales.contains("cBg")) << "it is covered";
 }
 
+TEST_F(Painting, ATurnedPictureKeepsItsSize) {
+  // Its bitmap cannot be a whole number of pixels wide.
+  const Rect bounds{0, 0, 20.05, 10};
+  const auto bar = std::make_shared<const Artwork>(
+      "bar", R"(<svg viewBox="0 0 20.05 10"><rect width="20" height="10"/></svg>)", bounds);
+  const Transform turned =
+      Transform::scaledAndMoved({1, 1}, {100, 100}) * Transform::turnedAboutZ(90);
+  painter.paint({Quad(bar, bounds, turned, {})});
+  EXPECT_LT(painter.canvas().row(239)[190] & 0xFF, 30);
+  EXPECT_GT(painter.canvas().row(240)[190] & 0xFF, 225);
+}
+
 TEST_F(Painting, AppliesTransparencyBrightnessAndTint) {
   Node holder;
   Shape& square = stage.add(holder).add(scene.make<Shape>());

@@ -60,7 +60,8 @@ void SdlMixer::start(int channel, const Request& request) {
   if (request.from > 0s) {
     const std::size_t skipped = request.from * kSampleRate / 1s * kBytesPerSample % samples->size();
     samples = std::make_shared<Samples>(*samples);
-    std::ranges::rotate(*samples, samples->begin() + static_cast<std::ptrdiff_t>(skipped));
+    std::rotate(samples->begin(), samples->begin() + static_cast<std::ptrdiff_t>(skipped),
+                samples->end());
   }
 
   Track& track = tracks_[free];

@@ -86,6 +86,15 @@ class DropSortingTwin : public DropPlayer, public testing::WithParamInterface<st
 INSTANTIATE_TEST_SUITE_P(Twins, DropSortingTwin, testing::Values("Numbers3", "Time1"),
                          [](const auto& twin) { return twin.param; });
 
+TEST_P(DropSortingTwin, ADropThatGlidesIntoItsHiveCannotBeTaken) {
+  start(id);
+  Node& drop = nextDrop();
+  drag(drop, hiveFor(drop));
+  runFrames(2);
+  press(reach(drop));
+  EXPECT_EQ(stage.dragged(), nullptr);
+}
+
 TEST_P(DropSortingTwin, SeventyFiveRightDropsWinThroughThreeLevels) {
   record["highscore"] = 40;
   open(id);

@@ -5,6 +5,8 @@ namespace {
 
 constexpr std::array<Contacts::Id, 3> kOtherContacts = {2, 3, Contacts::kMouse};
 constexpr std::array kWaysOut = {"actExit", "backGame", "cNext"};
+/// Without a liking for these, some games would never be played to their end.
+constexpr std::array kPlacesToDrop = {"answer", "cNet"};
 constexpr Duration kPatience = 2min;
 
 /// What listens, what has a name, and what is written on.
@@ -39,8 +41,13 @@ bool RandomPlayer::tapIfThere(std::string_view name) {
 }
 
 void RandomPlayer::play() {
-  const Point from = somewhereTempting();
-  chance(0.5) ? app.tap(from) : app.drag(from, somewhereTempting());
+  const char* place = random.pick(kPlacesToDrop);
+  if (app.sees(place) && chance(0.8)) {
+    app.drag(chance(0.5) ? anywhere() : somewhereTempting(), app.the(place).stageBounds().centre());
+  } else {
+    const Point from = somewhereTempting();
+    chance(0.5) ? app.tap(from) : app.drag(from, somewhereTempting());
+  }
   app.runFrames(random.below(chance(0.1) ? 90 : 12));
 }
 

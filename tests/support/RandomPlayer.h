@@ -1,4 +1,4 @@
-// A child who taps everything. It knows no game, but is drawn to whatever can be touched.
+// A child who taps everything. It knows no rules, but is drawn to whatever can be touched.
 #pragma once
 
 #include "tests/support/TestApp.h"

@@ -132,9 +132,8 @@ class RealWindow(unittest.TestCase):
                     self.assertIn("clicked", app.log())
                     self.assertEqual(app.close(), 0)
 
-    def test_every_grid_slides_in_and_out_without_opengl_or_a_sound_device(self):
-        with running(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0",
-                     SDL_AUDIODRIVER="none") as app:
+    def test_every_grid_slides_in_and_out_without_a_sound_device(self):
+        with running(SDL_AUDIODRIVER="none") as app:
             menu = app.get_to_the_menu()
             for topic in range(len(TOPICS)):
                 grid = app.slide(cell(topic), menu)

@@ -47,6 +47,16 @@ class FormTheNumber : public testing::Test, public TestApp {
   }
 };
 
+TEST_F(FormTheNumber, AFlippingCardNeverShowsItsNumberMirrored) {
+  startWith(5);
+  Node& one = card("1");
+  drag(one, box("Ones"));
+  for (int frame = 0; frame < 8; ++frame, runFrames()) {
+    const bool mirrored = one.toStage({10, 0}).x < one.toStage({-10, 0}).x;
+    EXPECT_FALSE(mirrored && one.find("val")->showing()) << frame;
+  }
+}
+
 TEST_F(FormTheNumber, EachNumberScoresUntilTimeIsUpAndAFirstBestIsNotPraised) {
   open("Numbers4");
   run(3400ms);

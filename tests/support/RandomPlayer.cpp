@@ -9,11 +9,13 @@ constexpr std::array kWaysOut = {"actExit", "backGame", "cNext"};
 constexpr std::array kPlacesToDrop = {"answer", "cNet"};
 constexpr Duration kPatience = 2min;
 
-/// What listens, what has a name, and what is written on.
+/// What listens, what has a name, what is written on, and what is alive.
 void collectTempting(Node& node, std::vector<Node*>& found) {
   if (!node.showing() || node.name == "backGame") return;
   if (node.listenerCount() > 0) found.insert(found.end(), 4, &node);
   if (!node.name.empty() || dynamic_cast<TextField*>(&node)) found.push_back(&node);
+  const auto* clip = dynamic_cast<Clip*>(&node);
+  if (clip && clip->totalFrames() > 1 && clip->pointing == Pointing::Target) found.push_back(&node);
   for (Node* child : node.children()) collectTempting(*child, found);
 }
 

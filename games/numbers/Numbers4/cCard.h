@@ -24,11 +24,12 @@ class cCard : public Clip {
   static constexpr int kTurnPerFrame = 25;
 
   void turnTo(int degrees) {
-    const bool faceDown = degrees < 90;
+    // The face comes round from the other side, so that its digits are never seen mirrored. Off the
+    // stage's middle, perspective shows the back a little longer.
+    rotationY = degrees < 90 ? degrees : std::min(degrees - 180, 0);
+    const bool faceDown = degrees < 90 || toStage({1, 0}).x < toStage({0, 0}).x;
     child("backG").visible = faceDown;
     child("val").visible = !faceDown;
-    // The face comes round from the other side, so that its digits are never seen mirrored.
-    rotationY = faceDown ? degrees : std::min(degrees - 180, 0);
     turn = degrees < 180 ? std::optional(degrees) : std::nullopt;
   }
 

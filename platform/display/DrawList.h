@@ -46,9 +46,8 @@ struct Wash {
   Wash overTint(Color color, double amount) const {
     Wash result = *this;
     result.keep *= 1 - amount;
-    for (std::size_t i = 0; i < add.size(); ++i) {
-      result.add[i] += keep * amount * ((color >> (16 - 8 * i)) & 0xFFU);
-    }
+    const std::array channels = {color >> 16 & 0xFFU, color >> 8 & 0xFFU, color & 0xFFU};
+    for (std::size_t i = 0; i < channels.size(); ++i) result.add[i] += keep * amount * channels[i];
     return result;
   }
   bool operator==(const Wash&) const = default;

@@ -83,8 +83,8 @@ class SdlRasteriser::Face {
 
 SdlRasteriser::SdlRasteriser(const std::filesystem::path& fonts) {
   if (TTF_Init() != 0) throwSdlError("cannot draw text");
-  faces_ = {std::make_unique<Face>(fonts / "Andika-Regular.ttf"),
-            std::make_unique<Face>(fonts / "Andika-Bold.ttf")};
+  faces_[0] = std::make_unique<Face>(fonts / "Andika-Regular.ttf");
+  faces_[1] = std::make_unique<Face>(fonts / "Andika-Bold.ttf");
 }
 
 SdlRasteriser::~SdlRasteriser() {

@@ -108,7 +108,7 @@ TEST_P(DropSortingTwin, SeventyFiveRightDropsWinThroughThreeLevels) {
        {std::tuple{"Beginner", 0.5, 300}, {"Intermediate", 0.7, 260}, {"Expert", 0.9, 220}}) {
     EXPECT_EQ(textOf("cLevelText"), level + std::string(" Level !!!"));
     EXPECT_NEAR(fallPerTick(), speed, 0.03);
-    snapshot(id + "-play");
+    snapshot(id + "-" + (delay == 300 ? "play" : level));
     // While the player waits, a name could fall into a hive; a number cannot.
     if (id == "Numbers3") {
       EXPECT_NEAR(ticksBetweenPairs(), delay, 4);

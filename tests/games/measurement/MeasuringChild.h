@@ -14,7 +14,7 @@ class MeasuringChild : public testing::Test, public TestApp {
     for (const char digit : digits) {
       ASSERT_TRUE(sees("padKey"));
       for (const Node* key : all("padKey")) {
-        if (textOf(*key->parent()).front() == digit) tap(key->stageBounds().centre());
+        if (textOf(*key->parent()).starts_with(digit)) tap(key->stageBounds().centre());
       }
     }
   }

@@ -119,9 +119,7 @@ void cMain::onTimeUp() {
   drag.cancel();
   keepBest(score);
   if (score >= kScoreForPraise) feedback.endPraise();
-  showEndPanel(
-      *this,
-      {.symbol = "cTimeup", .entrance = std::nullopt, .playAgainButton = "playAg", .mist = true})
+  showEndPanel(*this, {.symbol = "cTimeup", .entrance = std::nullopt, .playAgainButton = "playAg"})
       .textField("scored")
       .setText("You scored " + std::to_string(score));
 }

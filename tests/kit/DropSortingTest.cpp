@@ -109,10 +109,7 @@ TEST_P(DropSortingTwin, SeventyFiveRightDropsWinThroughThreeLevels) {
     EXPECT_EQ(textOf("cLevelText"), level + std::string(" Level !!!"));
     EXPECT_NEAR(fallPerTick(), speed, 0.03);
     snapshot(id + "-" + (delay == 300 ? "play" : level));
-    // While the player waits, a name could fall into a hive; a number cannot.
-    if (id == "Numbers3") {
-      EXPECT_NEAR(ticksBetweenPairs(), delay, 4);
-    }
+    EXPECT_NEAR(ticksBetweenPairs(), delay, 4);
     EXPECT_FALSE(sees("cHighScore"));
     sort(25);
   }
@@ -163,32 +160,50 @@ TEST_P(DropSortingTwin, TheFirstPlayPointsFromTheOldestDropToItsHive) {
   EXPECT_EQ(record["tutorial"], 1);
 }
 
-using EvenOrOdd = DropPlayer;
-
-TEST_F(EvenOrOdd, EveryLabelFitsItsDropAndFallsPastBothHivesUntouched) {
-  constexpr int kPairsPerGame = 41;
+TEST_P(DropSortingTwin, NoDropThatFallsUntouchedFromAnyStartMeetsAHive) {
+  record["highscore"] = 40;
+  // Every whole pixel of both ranges of starts, and the last start of each.
+  std::vector<double> lefts(212);
+  std::vector<double> rights(162);
+  for (std::vector<double>* starts : {&lefts, &rights}) {
+    const double count = static_cast<double>(starts->size()) - 1;
+    for (std::size_t i = 0; i < starts->size(); ++i) starts->at(i) = i / count;
+    starts->back() = 0.999999;
+  }
+  // Days and months take turns, and each list hands out all its names.
+  const auto labelDraw = [this](int drop) -> std::vector<double> {
+    if (id == "Numbers3") return {(drop % 121 + 0.5) / 121};
+    return {drop % 2 == 0 ? 0.9 : 0.1, 0};
+  };
+  // The last of these has fallen out of the field before the clock runs out.
+  constexpr std::size_t kPairsPerGame = 53;
   std::set<std::string> labels;
-  for (int first = 0; first <= 120; first += kPairsPerGame) {
-    open("Numbers3");
-    // Both drops of a pair have the same label, and start as far out as they can.
-    for (int label = first; label < first + kPairsPerGame; ++label) {
-      const double draw = (label % 121 + 0.5) / 121;
-      random.script.insert(random.script.end(), {draw, 0, 0, draw, 0.999999, 0});
+  int drops = 0;
+  for (std::size_t first = 0; first < lefts.size(); first += kPairsPerGame) {
+    if (first == 0) open(id);
+    for (std::size_t pair = first; pair < first + kPairsPerGame; ++pair) {
+      for (const double start : {lefts.at(std::min(pair, lefts.size() - 1)),
+                                 rights.at(std::min(pair, rights.size() - 1))}) {
+        std::ranges::copy(labelDraw(drops++), std::back_inserter(random.script));
+        random.script.insert(random.script.end(), {start, 0.5});
+      }
     }
-    start("Numbers3");
-    for (int pair = 0; pair < kPairsPerGame; ++pair, run(3s)) {
+    tap("playGame");
+    for (std::size_t pair = 0; pair < kPairsPerGame; ++pair, run(3s)) {
       for (Node* drop : all("cNumber")) {
         labels.insert(textOf(*drop));
         EXPECT_TRUE(labelFits(*drop)) << textOf(*drop);
       }
     }
-    run(12s);
-    EXPECT_EQ(all("cBee").size(), 3U);
+    EXPECT_EQ(awaitEndPanel().currentFrame(), 3);
     EXPECT_EQ(textOf("cScoreText"), "0");
-    tap("backGame");
+    EXPECT_EQ(all("cBee").size(), 3U);
+    tap("exit");
   }
-  EXPECT_EQ(labels.size(), 121U);
+  EXPECT_EQ(labels.size(), id == "Numbers3" ? 121U : 19U);
 }
+
+using EvenOrOdd = DropPlayer;
 
 TEST_F(EvenOrOdd, DoingNothingEndsWithTheClockAndTheArrowComesOnlyOnce) {
   start("Numbers3");
@@ -268,18 +283,6 @@ TEST_F(DaysOrMonths, EveryNameFitsItsDropAndComesOnceBeforeAnyComesAgain) {
   }
 }
 
-TEST_F(DaysOrMonths, TheWidestNamesAtTheEdgesLeaveTimeBeforeAHiveJudgesThem) {
-  open("Time1");
-  // Each starts as low and as far out as it can, above its own hive.
-  random.script = {0.9, 0.5, 0, 0, 0.1, 0.7, 0.999999, 0};
-  start("Time1");
-  ASSERT_EQ(textOf(*all("cNumber")[0]) + textOf(*all("cNumber")[1]), "WednesdaySeptember");
-  run(6400ms);
-  EXPECT_EQ(textOf("cScoreText"), "0");
-  run(1s);
-  EXPECT_EQ(textOf("cScoreText"), "2");
-}
-
 TEST_F(DaysOrMonths, TheUpperDropOfAPairIsInFront) {
   open("Time1");
   random.script = {0.9, 0.5, 0.9, 0.5, 0.1, 0.7, 0.1, 0};
@@ -296,8 +299,6 @@ TEST_F(DaysOrMonths, TheArrowComesUntilThereIsABestAndTimeRunsOut) {
   run(1s);
   snapshot("Time1-longest");
   sort(1);
-  // From here on every drop falls down the middle, clear of the hives.
-  random.script.assign(1000, 0.5);
   EXPECT_EQ(awaitEndPanel(165s).currentFrame(), 3);
   tap("exit");
   start("Time1");

@@ -32,9 +32,12 @@ class WhichBoxHasMore : public testing::Test, public TestApp {
 };
 
 TEST_F(WhichBoxHasMore, TheStarsNameTheLevel) {
-  open("Numbers5");
-  for (const auto& [stars, level] : std::vector<std::pair<int, std::string>>{
-           {9, "Expert"}, {8, "Intermediate"}, {6, "Intermediate"}, {5, "Beginners"}}) {
+  for (const auto& [stars, level] : std::vector<std::pair<int, std::string>>{{9, "Expert"},
+                                                                             {8, "Intermediate"},
+                                                                             {6, "Intermediate"},
+                                                                             {5, "Beginners"},
+                                                                             {0, "Beginners"}}) {
+    if (!inGame()) open("Numbers5");
     for (int question = 0; question < 9; ++question) {
       awaitBoxes();
       if (stars == 9 && question == 5) snapshot("Numbers5-play");
@@ -43,12 +46,14 @@ TEST_F(WhichBoxHasMore, TheStarsNameTheLevel) {
     EXPECT_EQ(std::ssize(all("cStar")), stars);
     heard();
     awaitEndPanel(1300ms);
-    if (stars == 8) snapshot("Numbers5-end");
+    snapshot("Numbers5-end-" + std::to_string(stars));
     EXPECT_EQ(textOf("result"), "You have reached " + level + " level");
     if (stars > 5) {
       EXPECT_THAT(heard(), ElementsAre(AnyOf("cGreatJob", "cVeryGood")));
     } else {
       EXPECT_THAT(heard(), IsEmpty());
+      // Nor does the panel praise it.
+      EXPECT_FALSE(reads("Well done!"));
     }
     EXPECT_FALSE(sees("backGame") || sees("cStar"));
     tap(stars > 5 ? "exit" : "actExit");

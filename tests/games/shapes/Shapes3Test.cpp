@@ -84,6 +84,34 @@ TEST_F(PositionsInTheRoom, EveryItemCanBeTappedAndIsNamedForJustThePositionsItHa
   }
 }
 
+TEST_F(PositionsInTheRoom, AMarkLeavesTheMiddleOfItsItemInView) {
+  start(4);
+  run(2100ms);
+  // Four under something, and four that are not.
+  const Items tapped = {"slippers", "cat", "car", "ball", "sun", "teddy", "boat", "cake"};
+  for (const std::string& item : tapped) tapItem(item);
+  const Bitmap marked = picture();
+  snapshot("Shapes3-marks");
+  std::vector<Node*> marks = all("cRight");
+  std::ranges::copy(all("cWrong"), std::back_inserter(marks));
+  ASSERT_EQ(marks.size(), tapped.size());
+  for (Node* mark : marks) mark->visible = false;
+  const Bitmap unmarked = picture();
+
+  for (const std::string& item : tapped) {
+    // The middle three fifths of the picture, in the picture's pixels (two to a stage pixel).
+    const Rect bounds = the(item).stageBounds();
+    const Rect middle = bounds.grown(-std::min(bounds.width, bounds.height) / 5);
+    int hidden = 0;
+    for (int y = static_cast<int>(2 * middle.y); y < 2 * middle.bottom(); ++y) {
+      for (int x = static_cast<int>(2 * middle.x); x < 2 * middle.right(); ++x) {
+        hidden += static_cast<int>(marked.row(y)[x] != unmarked.row(y)[x]);
+      }
+    }
+    EXPECT_EQ(hidden, 0) << item;
+  }
+}
+
 TEST_F(PositionsInTheRoom, SixHeadingsWinWithPraise) {
   record["highscore"] = 12;
   open("Shapes3");

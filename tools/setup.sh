@@ -1,7 +1,7 @@
 # Sourced by play.sh and test.sh: installs what is missing and builds.
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev fonts-sil-andika)
+  libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev fonts-sil-andika dpkg-dev)
 
 # install_packages NAME...
 install_packages() {

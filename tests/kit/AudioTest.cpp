@@ -52,7 +52,7 @@ TEST_F(KitAudio, TheSpeakerIsSilentOffTheStageAndInTheBackground) {
   EXPECT_EQ(speaker.currentFrame(), 1);
 }
 
-TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyShareItsChannel) {
+TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyTakeItsPlace) {
   cAudioComp& speaker = addSpeaker(Form::cAudio);
   speaker.bgMusic = {scene.sound("cNumber7"), 0.3};
   speaker.playBgMusic();
@@ -67,8 +67,9 @@ TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyShareItsChannel)
   speaker.jinglesOnVoiceChannel = true;
   speaker.playMusic();
   speaker.playWrong();
+  EXPECT_THAT(sounding(), ElementsAre("cNumber1", "cWrongMusic"));
   speaker.stopMusic();
-  EXPECT_THAT(sounding(), ElementsAre("cNumber1"));
+  EXPECT_THAT(sounding(), IsEmpty()) << "the voice goes with the jingle that took its place";
 }
 
 TEST_F(KitAudio, AMutedSongStaysMutedAndResumesWhereItStopped) {

@@ -72,6 +72,22 @@ TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyTakeItsPlace) {
   EXPECT_THAT(sounding(), IsEmpty()) << "the voice goes with the jingle that took its place";
 }
 
+TEST_F(KitAudio, OnlyPopTheBalloonsSpeakerHasNoHitAreaBeyondItsRoundArt) {
+  for (const std::string library : {"Add2", "Add4", "Shapes1", "Shapes2", "Shapes3"}) {
+    Scene game(runtime, library);
+    cAudioComp& speaker = stage.add(game.make<cAudioComp>(Form::cAudio), {100, 100});
+    speaker.music = game.sound(library == "Add4" ? "cAudio4" : "cAudio1");
+    const Rect box = speaker.stageBounds();
+    tap({box.x + 1, box.y + 1});
+    EXPECT_EQ(heard().size(), library == "Add2" ? 0 : 1) << library;
+    run(5s);
+    tap(box.centre());
+    EXPECT_EQ(heard().size(), 1) << library;
+    speaker.remove();
+    run(5s);
+  }
+}
+
 TEST_F(KitAudio, AMutedSongStaysMutedAndResumesWhereItStopped) {
   cMusic& toggle = stage.add(scene.make<cMusic>("cNumber117"), {100, 100});
   run(300ms);

@@ -2,6 +2,8 @@
 // and PEBBLEWICK_SEED gives another child.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "tests/support/RandomPlayer.h"
 
 namespace pebblewick {
@@ -10,6 +12,27 @@ namespace {
 int setting(const char* variable, int otherwise) {
   const char* value = std::getenv(variable);
   return value ? std::stoi(value) : otherwise;
+}
+
+/// The voices that speakers say: every voice but the menu's, whose words of praise are short and
+/// may end in the background.
+const std::set<std::string>& instructionVoices() {
+  namespace fs = std::filesystem;
+  static const std::set<std::string> voices = [] {
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(dataFolder() / "assets")) {
+      if (entry.path().filename() != "voices.tsv" ||
+          entry.path().parent_path().filename() == "menu") {
+        continue;
+      }
+      std::ifstream table(entry.path());
+      for (std::string line; std::getline(table, line);) {
+        if (!line.empty() && !line.starts_with('#')) found.insert(line.substr(0, line.find('\t')));
+      }
+    }
+    return found;
+  }();
+  return voices;
 }
 
 std::vector<std::string> menuIds() {
@@ -25,7 +48,20 @@ class Unbreakable : public testing::TestWithParam<std::string>, public TestApp {
     painter.fitInto(160, 100);
     afterFrame = [this] {
       if (++frames % 60 == 0) painter.paint(stage.drawList());
+      listen();
     };
+  }
+
+  /// No voice is said twice at once, and none in the background.
+  void listen() {
+    if (HasFailure()) return;
+    const std::multiset<std::string> heard = sounding();
+    for (auto voice = heard.begin(); voice != heard.end(); voice = heard.upper_bound(*voice)) {
+      if (!instructionVoices().contains(*voice)) continue;
+      EXPECT_EQ(heard.count(*voice), 1) << *voice << " at " << now().count() / 1000 << " ms";
+      EXPECT_FALSE(runtime.scheduler.inBackground())
+          << *voice << " at " << now().count() / 1000 << " ms";
+    }
   }
 
   static int seed() { return setting("PEBBLEWICK_SEED", 1); }

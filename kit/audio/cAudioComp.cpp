@@ -50,12 +50,15 @@ void cAudioComp::speak(const Sound& voice, Action next) {
   soundChannel.onEnd(speech, std::move(next));
 }
 
-void cAudioComp::stopMusic() { soundChannel.stop(); }
+void cAudioComp::stopMusic() {
+  soundChannel.stop();
+  inVoicePlace.stop();
+}
 
 void cAudioComp::playWRMusic(const Sound& jingle) {
   gotoAndStop(kPlainFrame);
   const Channel channel = jingle.play();
-  if (jinglesOnVoiceChannel) soundChannel = channel;
+  if (jinglesOnVoiceChannel) inVoicePlace = channel;
 }
 
 void cAudioComp::start(Loop& loop) {
@@ -76,7 +79,7 @@ void cAudioComp::fallSilent() {
 void cAudioComp::playClapMusic(const Sound& clapping) {
   stopMusic();
   stopBgMusic();
-  soundChannel = clapping.play();
+  inVoicePlace = clapping.play();
 }
 
 void cAudioComp::placeBeside(const Node& text, double gap) {

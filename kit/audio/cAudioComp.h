@@ -32,13 +32,14 @@ class cAudioComp : public Clip, public Audible {
   Sound nextAudio;
   Loop bgMusic;
   Loop backMusic;
-  /// Whether a jingle takes the voice's place as the sound that `stopMusic` stops.
+  /// Whether `stopMusic` also cuts the last jingle short, as it does the voice.
   bool jinglesOnVoiceChannel = false;
 
   /// Speaks from the start, and takes no taps until the last voice has ended by itself. Does
   /// nothing without `music`, off the stage or in the background.
   void playMusic() override;
-  /// Cuts the voice off; the button then takes no taps until the next `playMusic` has ended.
+  /// Cuts the voice off, and the jingle or the clapping that sounds in its place; the button then
+  /// takes no taps until the next `playMusic` has ended.
   void stopMusic() override;
   /// Lets the button take taps again after its voice was cut off.
   void allowTaps() { takesTaps = true; }
@@ -68,6 +69,9 @@ class cAudioComp : public Clip, public Audible {
   Sound right;
   Sound wrong;
   Channel soundChannel;
+  /// What sounds in the voice's place: a jingle, or the clapping. It never takes over the voice's
+  /// own channel, so that stopping stops both, and a voice never sounds twice.
+  Channel inVoicePlace;
   /// Holds the wait for the end of the present voice.
   Owner speech;
 };

@@ -20,7 +20,9 @@ DropSorting::DropSorting(const Launch& launch, Variant given)
                          .speaker = cAudioComp::Form::cAudioBtn,
                          .designSize = kDropField}),
       variant(std::move(given)),
-      timerVisual(scene, {.seconds = 180, .ticksPerStep = 90, .readOut = {.size = 20}}) {}
+      timerVisual(scene, {.seconds = 180,
+                          .ticksPerStep = 90,
+                          .readOut = {.size = 20, .color = variant.clockColour}}) {}
 
 void DropSorting::init() {
   add(instructions, centre());

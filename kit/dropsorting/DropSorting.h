@@ -20,6 +20,7 @@ class DropSorting : public GameFrame {
     /// From the middle of the intro screen.
     Point speakerPlace;
     double beeScale;
+    Color clockColour = kBlack;
   };
 
   DropSorting(const Launch& launch, Variant given);

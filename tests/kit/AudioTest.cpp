@@ -52,7 +52,7 @@ TEST_F(KitAudio, TheSpeakerIsSilentOffTheStageAndInTheBackground) {
   EXPECT_EQ(speaker.currentFrame(), 1);
 }
 
-TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyShareItsChannel) {
+TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyTakeItsPlace) {
   cAudioComp& speaker = addSpeaker(Form::cAudio);
   speaker.bgMusic = {scene.sound("cNumber7"), 0.3};
   speaker.playBgMusic();
@@ -67,8 +67,25 @@ TEST_F(KitAudio, StoppingTheVoiceSparesLoopsAndJinglesUnlessTheyShareItsChannel)
   speaker.jinglesOnVoiceChannel = true;
   speaker.playMusic();
   speaker.playWrong();
+  EXPECT_THAT(sounding(), ElementsAre("cNumber1", "cWrongMusic"));
   speaker.stopMusic();
-  EXPECT_THAT(sounding(), ElementsAre("cNumber1"));
+  EXPECT_THAT(sounding(), IsEmpty()) << "the voice goes with the jingle that took its place";
+}
+
+TEST_F(KitAudio, OnlyPopTheBalloonsSpeakerHasNoHitAreaBeyondItsRoundArt) {
+  for (const std::string library : {"Add2", "Add4", "Shapes1", "Shapes2", "Shapes3"}) {
+    Scene game(runtime, library);
+    cAudioComp& speaker = stage.add(game.make<cAudioComp>(Form::cAudio), {100, 100});
+    speaker.music = game.sound(library == "Add4" ? "cAudio4" : "cAudio1");
+    const Rect box = speaker.stageBounds();
+    tap({box.x + 1, box.y + 1});
+    EXPECT_EQ(heard().size(), library == "Add2" ? 0 : 1) << library;
+    run(5s);
+    tap(box.centre());
+    EXPECT_EQ(heard().size(), 1) << library;
+    speaker.remove();
+    run(5s);
+  }
 }
 
 TEST_F(KitAudio, AMutedSongStaysMutedAndResumesWhereItStopped) {

@@ -103,6 +103,7 @@ TEST_P(DropSortingTwin, SeventyFiveRightDropsWinThroughThreeLevels) {
   start(id);
   EXPECT_THAT(heard(), ElementsAre("cDrag", "cSong"));
   EXPECT_THAT(sounding(), ElementsAre("cSong"));
+  EXPECT_EQ(fieldsIn(the("cTimer")).front()->format().color, id == "Time1" ? 0x000071 : kBlack);
 
   for (const auto& [level, speed, delay] :
        {std::tuple{"Beginner", 0.5, 300}, {"Intermediate", 0.7, 260}, {"Expert", 0.9, 220}}) {

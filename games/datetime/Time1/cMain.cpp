@@ -27,7 +27,8 @@ cMain::cMain(const Launch& launch)
     : DropSorting(launch, {.record = "DaysWeeksMonths",
                            .rules = byKindOfName(),
                            .speakerPlace = {252.5, -109},
-                           .beeScale = 0.5}) {}
+                           .beeScale = 0.5,
+                           .clockColour = 0x000071}) {}
 
 bool cMain::tutorialDue() {
   if (storedBest() > 0) return false;

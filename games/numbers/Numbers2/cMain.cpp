@@ -59,27 +59,29 @@ void cMain::loadItems() {
 }
 
 void cMain::decideNumbers() {
-  const Problem problem = drawProblem(random);
-  scene.log(std::to_string(problem.a) + ":" + std::to_string(problem.b));
-  const bool newKind = std::exchange(type, problem.type) != problem.type;
+  const Problem next = drawProblem(random);
+  scene.log(std::to_string(next.a) + ":" + std::to_string(next.b));
+  const bool newKind = !problem || problem->type != next.type;
+  problem = next;
   marks.hide();
   arrow.remove();
-  answers[1].visible = type == Problem::Type::Sign;
+  answers[1].visible = problem->type == Problem::Type::Sign;
 
-  if (type == Problem::Type::Sign) {
+  if (problem->type == Problem::Type::Sign) {
     instruct("Drag the correct sign", "cDrag", newKind);
-    num1.show(problem.a);
+    left = problem->a;
+    right = problem->b;
     op.await();
-    num2.show(problem.b);
-    for (std::size_t i = 0; i < answers.size(); ++i) answers[i].show(problem.signs[i]);
+    for (std::size_t i = 0; i < answers.size(); ++i) answers[i].show(problem->signs[i]);
   } else {
     instruct("Arrange the numbers correctly", "cArrange", newKind);
-    num1.await();
-    op.show(problem.signs.front());
-    num2.await();
-    answers.front().show(problem.a);
-    answers.back().show(problem.b);
+    left.reset();
+    right.reset();
+    op.show(problem->signs.front());
+    answers.front().show(problem->a);
+    answers.back().show(problem->b);
   }
+  showRow();
 }
 
 void cMain::instruct(std::string_view words, std::string_view voice, bool spoken) {
@@ -90,34 +92,45 @@ void cMain::instruct(std::string_view words, std::string_view voice, bool spoken
 }
 
 void cMain::onDrop(cNumbers& tile) {
-  if (type == Problem::Type::Sign) {
-    if (tile.overlaps(op)) dropSign(tile);
+  const std::size_t choice = choiceOf(tile);
+  const int number = choice == 0 ? problem->a : problem->b;
+  if (problem->type == Problem::Type::Sign) {
+    if (tile.overlaps(op)) dropSign(problem->signs.at(choice));
   } else if (tile.overlaps(num1)) {
-    dropNumber(tile, num1, num2);
+    dropNumber(number, left, right);
   } else if (tile.overlaps(num2)) {
-    dropNumber(tile, num2, num1);
+    dropNumber(number, right, left);
     arrow.remove();
   }
   drag.sendHome();
 }
 
-void cMain::dropSign(const cNumbers& tile) {
-  if (!holds(tile.text())) return playWrong();
-  op.show(tile.text());
+std::size_t cMain::choiceOf(const cNumbers& tile) const {
+  const auto found = std::ranges::find(answers, &tile, [](const cNumbers& t) { return &t; });
+  return static_cast<std::size_t>(found - answers.begin());
+}
+
+void cMain::dropSign(const std::string& sign) {
+  if (!holds(sign)) return playWrong();
+  op.show(sign);
   playRight();
 }
 
-void cMain::dropNumber(const cNumbers& tile, cNumbers& slot, cNumbers& otherSlot) {
-  slot.show(tile.text());
+void cMain::dropNumber(int number, std::optional<int>& side, std::optional<int>& otherSide) {
+  side = number;
   // The same number cannot stand on both sides, so it has moved over.
-  if (op.text() != "=" && otherSlot.text() == tile.text()) otherSlot.show("");
-  if (otherSlot.empty()) return;
-  holds(op.text()) ? playRight() : playWrong();
+  if (problem->signs.front() != "=" && otherSide == number) otherSide.reset();
+  showRow();
+  if (!otherSide) return;
+  holds(problem->signs.front()) ? playRight() : playWrong();
 }
 
-bool cMain::holds(const std::string& sign) const {
-  return sign == signBetween(num1.number(), num2.number());
+void cMain::showRow() {
+  left ? num1.show(*left) : num1.await();
+  right ? num2.show(*right) : num2.await();
 }
+
+bool cMain::holds(const std::string& sign) const { return sign == signBetween(*left, *right); }
 
 void cMain::playRight() {
   scoreTxt.show(++score);
@@ -130,9 +143,10 @@ void cMain::playRight() {
 void cMain::playWrong() {
   marks.showCross(op.position());
   feedback.wrongJingle();
-  if (type == Problem::Type::Arrange) {
-    num1.await();
-    num2.await();
+  if (problem->type == Problem::Type::Arrange) {
+    left.reset();
+    right.reset();
+    showRow();
   }
   tries.fly();
   if (tries.allGone()) return gameOver(Ending::LivesOut);
@@ -155,30 +169,32 @@ void cMain::gameOver(Ending ending) {
 }
 
 void cMain::addTutorial() {
-  if (type == Problem::Type::Sign) {
-    cNumbers& sign = *std::ranges::find_if(answers, [this](auto& t) { return holds(t.text()); });
-    return demonstrate(sign, op, [this] { playRight(); });
+  if (problem->type == Problem::Type::Sign) {
+    const auto sign = std::ranges::find_if(problem->signs, [this](auto& s) { return holds(s); });
+    cNumbers& tile = answers.at(static_cast<std::size_t>(sign - problem->signs.begin()));
+    return demonstrate(tile, op, [this, chosen = *sign] { dropSign(chosen); });
   }
   // The hand places the left number, and leaves the right one to the child.
-  cNumbers* left = &answers.front();
-  cNumbers* right = &answers.back();
-  if (signBetween(left->number(), right->number()) != op.text()) std::swap(left, right);
-  demonstrate(*left, num1, [this, right] { add(arrow).aim(right->position(), num2.position()); });
+  const bool inOrder = signBetween(problem->a, problem->b) == problem->signs.front();
+  cNumbers& first = inOrder ? answers.front() : answers.back();
+  const cNumbers& second = inOrder ? answers.back() : answers.front();
+  demonstrate(first, num1, [this, &second, number = inOrder ? problem->a : problem->b] {
+    dropNumber(number, left, right);
+    add(arrow).aim(second.position(), num2.position());
+  });
 }
 
-void cMain::demonstrate(cNumbers& tile, cNumbers& slot, const Action& afterwards) {
+void cMain::demonstrate(cNumbers& tile, const cNumbers& slot, const Action& place) {
   tutorialMode = true;
   backBtn.visible = false;
   add(hand, lowerEdgeOf(tile));
-  hand.carry(play, tile, lowerEdgeOf(slot))
-      .then([this, &tile, &slot, home = tile.position()] {
-        hand.remove();
-        tile.moveTo(home);
-        slot.show(tile.text());
-        tutorialMode = false;
-        backBtn.visible = true;
-      })
-      .then(afterwards);
+  hand.carry(play, tile, lowerEdgeOf(slot)).then([this, &tile, place, home = tile.position()] {
+    hand.remove();
+    tile.moveTo(home);
+    tutorialMode = false;
+    backBtn.visible = true;
+    place();
+  });
 }
 
 }  // namespace pebblewick::numbers2

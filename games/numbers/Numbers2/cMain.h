@@ -28,8 +28,12 @@ class cMain : public GameFrame {
   void decideNumbers();
   void instruct(std::string_view words, std::string_view voice, bool spoken);
   void onDrop(cNumbers& tile);
-  void dropSign(const cNumbers& tile);
-  void dropNumber(const cNumbers& tile, cNumbers& slot, cNumbers& otherSlot);
+  /// The place of an answer tile among the three, which is its place in the problem.
+  std::size_t choiceOf(const cNumbers& tile) const;
+  void dropSign(const std::string& sign);
+  void dropNumber(int number, std::optional<int>& side, std::optional<int>& otherSide);
+  void showRow();
+  /// Whether the row's numbers, with that sign between them, are true.
   bool holds(const std::string& sign) const;
   void playRight();
   void playWrong();
@@ -37,10 +41,14 @@ class cMain : public GameFrame {
   void gameOver(Ending ending);
 
   void addTutorial();
-  void demonstrate(cNumbers& tile, cNumbers& slot, const Action& afterwards);
+  void demonstrate(cNumbers& tile, const cNumbers& slot, const Action& place);
 
   /// None before the first problem.
-  std::optional<Problem::Type> type;
+  std::optional<Problem> problem;
+  /// The numbers that stand left and right of the sign: the problem's, or those that the child has
+  /// brought so far.
+  std::optional<int> left;
+  std::optional<int> right;
   int score = 0;
   /// The tick at which the next problem comes, once this one is solved.
   std::optional<int> nextProb;

@@ -1,4 +1,5 @@
-// A tile that shows a number or a sign, or waits for one.
+// A tile that shows a number or a sign, or waits for one. It only shows: the game keeps what it
+// stands for.
 #pragma once
 
 #include "kit/widgets/fitLabel.h"
@@ -12,10 +13,6 @@ class cNumbers : public Clip {
     name = std::move(instanceName);
     add(num);
   }
-
-  const std::string& text() const { return num.text(); }
-  bool empty() const { return text().empty(); }
-  int number() const { return std::stoi(text()); }
 
   /// Shows `label` at full strength.
   void show(const std::string& label) {

@@ -127,6 +127,22 @@ TEST_F(Find3DShapes, AnObjectCarriesOneMarkWhichATapTakesOff) {
   EXPECT_EQ(textOf("cScore"), "1");
 }
 
+TEST_F(Find3DShapes, AJingleOverTheInstructionLeavesNoVoiceSpeakingOnInTheBackground) {
+  open("Shapes2");
+  const std::string voice = kKnown.at(asked()).voice;
+  run(500ms);
+  random.script = {0.9};  // no word of praise, which is the game's own and not the speaker's
+  find(1);
+  ASSERT_THAT(sounding(), ElementsAre(voice, "cRightMusic"));
+
+  runtime.setActive(false);
+  EXPECT_THAT(sounding(), IsEmpty());
+  // Back before the first voice would have ended.
+  run(1s);
+  runtime.setActive(true);
+  EXPECT_THAT(sounding(), ElementsAre(voice));
+}
+
 TEST_F(Find3DShapes, TheTimeStandsInTheBackgroundAndAfterASet) {
   open("Shapes2");
   heard();

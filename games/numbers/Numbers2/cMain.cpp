@@ -86,7 +86,10 @@ void cMain::instruct(std::string_view words, std::string_view voice, bool spoken
   msg.setText(words);
   audioBtn.placeBeside(msg);
   audioBtn.music = scene.sound(voice);
-  if (spoken) audioBtn.playMusic();
+  if (!spoken) return;
+  // A word of praise may outlast the wait for the next problem.
+  if (praise.playing()) return praise.onEnd(play, [this] { audioBtn.playMusic(); });
+  audioBtn.playMusic();
 }
 
 void cMain::onDrop(cNumbers& tile) {
@@ -122,7 +125,8 @@ bool cMain::holds(const std::string& sign) const {
 void cMain::playRight() {
   scoreTxt.show(++score);
   marks.showTick(op.position());
-  feedback.right();
+  feedback.rightJingle();
+  praise = feedback.rightVoice();
   if (score == kWinningScore) return gameOver(Ending::Won);
   nextProb = timer.count() + kTicksToNextProblem;
 }

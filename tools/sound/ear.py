@@ -118,7 +118,7 @@ class Ear:
     def hear(self, sounds):
         """What is heard in each sound, given as 32-bit float samples at RATE."""
         keys = [hashlib.sha256(sound).hexdigest()[:24] for sound in sounds]
-        new = list({key: sound for key, sound in zip(keys, sounds) if key not in self._heard}.items())
+        new = [*{key: sound for key, sound in zip(keys, sounds) if key not in self._heard}.items()]
         for start in range(0, len(new), BATCH):
             batch = new[start:start + BATCH]
             print(f"Hearing {start + 1} to {start + len(batch)} of {len(new)} new sounds",

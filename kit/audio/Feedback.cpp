@@ -20,17 +20,22 @@ void Feedback::wrong() {
 Channel Feedback::rightVoice() {
   if (game.scene.random().next() >= 0.2) return {};
   posPlayed = !posPlayed;
-  return (posPlayed ? game.wellDone : game.youAreRight).play();
+  return lastVoice = (posPlayed ? game.wellDone : game.youAreRight).play();
 }
 
 void Feedback::wrongVoice() {
   if (game.scene.random().next() <= 0.6) return;
   negPlayed = !negPlayed;
-  (negPlayed ? game.tryAgain : game.wrongAnswer).play();
+  lastVoice = (negPlayed ? game.tryAgain : game.wrongAnswer).play();
 }
 
 void Feedback::endPraise() {
-  (game.scene.random().next() > 0.5 ? game.greatJob : game.veryGood).play();
+  lastVoice = (game.scene.random().next() > 0.5 ? game.greatJob : game.veryGood).play();
+}
+
+void Feedback::afterVoice(const Owner& owner, Action action) {
+  if (!lastVoice.playing()) return action();
+  lastVoice.onEnd(owner, std::move(action));
 }
 
 }  // namespace pebblewick

@@ -23,11 +23,14 @@ class Feedback {
   void wrongVoice();
   /// "Great job" or "very good".
   void endPraise();
+  /// Runs `action` when the last voice said here has ended, or at once if none is sounding.
+  void afterVoice(const Owner& owner, Action action);
 
  private:
   Game& game;
   Sound rightMusic;
   Sound wrongMusic;
+  Channel lastVoice;
   bool posPlayed = false;
   bool negPlayed = false;
 };

@@ -39,9 +39,9 @@ def run(command, stdin=b"", cwd=None):
     return done
 
 
-def load(source, effects=()):
+def load(source, effects=(), stdin=b""):
     """The samples that sox makes of the input arguments `source` and the `effects`."""
-    done = run([*SOX, *source, *RAW, "-", *effects])
+    done = run([*SOX, *source, *RAW, "-", *effects], stdin)
     if b"clipped" in done.stderr:
         raise SoundError("the sound clips inside sox; lower it with `gain` before the effects")
     return array("f", done.stdout)
@@ -157,25 +157,38 @@ def find(folders, *patterns):
                    for path in folder.rglob(pattern)})
 
 
-def in_parallel(work, jobs):
-    """Yields what `work` returns for each job. A failed job is reported and spares the others."""
+def in_parallel(work, jobs, workers=None):
+    """Yields what `work` returns for each job. A failed job is reported and spares the others.
+
+    With one worker, the jobs run one after another in this process.
+    """
     failures = 0
-    with ProcessPoolExecutor() as pool:
-        for job, future in [(job, pool.submit(work, job)) for job in jobs]:
-            try:
-                yield future.result()
-            except SoundError as error:
-                print(f"{job}: {error}", file=sys.stderr)
-                failures += 1
+
+    def done(job, result):
+        nonlocal failures
+        try:
+            return [result()]
+        except SoundError as error:
+            print(f"{job}: {error}", file=sys.stderr)
+            failures += 1
+            return []
+
+    if workers == 1:
+        for job in jobs:
+            yield from done(job, lambda job=job: work(job))
+    else:
+        with ProcessPoolExecutor(workers) as pool:
+            for job, future in [(job, pool.submit(work, job)) for job in jobs]:
+                yield from done(job, future.result)
     if failures:
         raise SoundError(f"{failures} of {len(jobs)} failed")
 
 
-def record_changed(record, sources, force):
+def record_changed(record, sources, force, workers=None):
     """Records each source whose `recording` does not carry its `stamp`."""
     changed = [source for source in sources
                if force or not has_stamp(source.recording, source.stamp)]
-    for line in in_parallel(record, changed):
+    for line in in_parallel(record, changed, workers):
         print(line)
     print(f"{len(changed)} recorded, {len(sources) - len(changed)} unchanged")
 

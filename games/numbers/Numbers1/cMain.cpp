@@ -90,7 +90,7 @@ void cMain::playRight(Point at) {
   }
   scoreText.show(score);
   hammer.strike(at);
-  feedback.rightVoice();
+  praise = feedback.rightVoice();
 }
 
 void cMain::playWrong(const cMetalBoard& board) {
@@ -117,7 +117,8 @@ void cMain::showNextQuestion() {
 }
 
 void cMain::onTick() {
-  if (phase == Phase::Pause && timer.count() >= kPauseTicks) showNumbers();
+  // The next question waits for the praise, which may outlast the pause.
+  if (phase == Phase::Pause && timer.count() >= kPauseTicks && !praise.playing()) showNumbers();
   if (!streakText.text().empty()) blinkBanner();
   if (phase != Phase::Pause && streakText.text().empty()) timer.stop();
 }

@@ -41,6 +41,8 @@ class cMain : public GameFrame {
 
   Deck<int> numbers{numbersFrom(0, kMaxRange)};
   Phase phase = Phase::Asking;
+  /// The word of praise for the last right answer, if one was said.
+  Channel praise;
   int num = 0;
   int score = 0;
   int streak = 0;

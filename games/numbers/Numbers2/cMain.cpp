@@ -88,7 +88,10 @@ void cMain::instruct(std::string_view words, std::string_view voice, bool spoken
   msg.setText(words);
   audioBtn.placeBeside(msg);
   audioBtn.music = scene.sound(voice);
-  if (spoken) audioBtn.playMusic();
+  if (!spoken) return;
+  // A word of praise may outlast the wait for the next problem.
+  if (praise.playing()) return praise.onEnd(play, [this] { audioBtn.playMusic(); });
+  audioBtn.playMusic();
 }
 
 void cMain::onDrop(cNumbers& tile) {
@@ -135,7 +138,8 @@ bool cMain::holds(const std::string& sign) const { return sign == signBetween(*l
 void cMain::playRight() {
   scoreTxt.show(++score);
   marks.showTick(op.position());
-  feedback.right();
+  feedback.rightJingle();
+  praise = feedback.rightVoice();
   if (score == kWinningScore) return gameOver(Ending::Won);
   nextProb = timer.count() + kTicksToNextProblem;
 }

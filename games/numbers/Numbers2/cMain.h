@@ -52,6 +52,8 @@ class cMain : public GameFrame {
   int score = 0;
   /// The tick at which the next problem comes, once this one is solved.
   std::optional<int> nextProb;
+  /// The word of praise for the last right answer, if one was said.
+  Channel praise;
   bool tutorialMode = false;
 
   cNumbers num1{scene, "num1"};

@@ -71,7 +71,10 @@ void cMain::slideHeadingIn() {
     if (!headingText.visible || playEnded()) return;
     audioBtn.placeBeside(headingText);
     audioBtn.visible = true;
-    audioBtn.playMusic();
+    // A word said for a tap while the heading came in is let finish first.
+    feedback.afterVoice(play, [this] {
+      if (headingText.visible && !turning) audioBtn.playMusic();
+    });
   });
 }
 

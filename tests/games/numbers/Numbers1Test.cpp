@@ -11,6 +11,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(HitTheNumberQuestion, SpellsEachKindOfNumber) {
   const std::map<int, std::string> words = {{0, "Zero"},
@@ -163,6 +164,19 @@ TEST_F(HitTheNumber, TheHammerFollowsAMouseButShowsUnderAFingerOnlyToStrike) {
   hover(reach(the("backGame")));
   runFrames();
   EXPECT_FALSE(sees("cHammer"));
+}
+
+TEST_F(HitTheNumber, APraiseHasEndedBeforeTheNextQuestionIsAsked) {
+  start();
+  for (const std::string praise : {"cWellDone", "cYouAreRight"}) {
+    heard();
+    random.script = {0};
+    tap(board(true));
+    ASSERT_THAT(heard(), Contains(praise));
+    runUntil([this] { return std::ranges::count(mixer.started, "cForm") == 1; }, 5s);
+    EXPECT_THAT(sounding(), Not(Contains(praise)));
+    run(1s);
+  }
 }
 
 }  // namespace

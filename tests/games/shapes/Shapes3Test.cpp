@@ -197,5 +197,15 @@ TEST_F(PositionsInTheRoom, TheTurningRoomTakesNoTapsAndASolvedHeadingIsNotSpoken
   EXPECT_FALSE(sees("audioBtn") || sees("backGame"));
 }
 
+TEST_F(PositionsInTheRoom, AWordForATapWhileTheHeadingCameInEndsBeforeTheHeadingIsSpoken) {
+  start(3);
+  run(1500ms);
+  random.script = {0.9};
+  tapItem("sun");
+  ASSERT_THAT(heard(), Contains("cTry"));
+  runUntil([this] { return std::ranges::count(mixer.started, "cAudio3") == 1; }, 3s);
+  EXPECT_THAT(sounding(), Not(Contains("cTry")));
+}
+
 }  // namespace
 }  // namespace pebblewick

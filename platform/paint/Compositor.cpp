@@ -1,5 +1,7 @@
 #include "platform/paint/Compositor.h"
 
+#include <bit>
+#include <cstring>
 #include <span>
 
 namespace pebblewick {
@@ -26,6 +28,17 @@ std::uint64_t mixed(std::uint64_t from, std::uint64_t to, std::uint32_t weight) 
 }
 
 std::uint64_t pair(Pixel left, Pixel right) { return std::uint64_t{right} << 32 | left; }
+
+/// The pair of pixels that starts at `p`: in one load where the order of bytes allows.
+std::uint64_t pairAt(const Pixel* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, p, sizeof both);
+    return both;
+  } else {
+    return pair(p[0], p[1]);
+  }
+}
 
 /// A place in a bitmap in 65536ths of a pixel, from the middle of its first pixel.
 struct Place {
@@ -72,7 +85,7 @@ void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> 
     const std::int64_t width = bitmap.width;
     for (Pixel& pixel : out) {
       const Pixel* p = pixels + place.row() * width + place.column();
-      pixel = mixedAt(place, pair(p[0], p[1]), pair(p[width], p[width + 1]));
+      pixel = mixedAt(place, pairAt(p), pairAt(p + width));
       place = {place.x + step.x, place.y + step.y};
     }
   } else if (std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||

@@ -111,6 +111,7 @@ class Bench : public TestApp {
     window.draw();
     const double opening = millisecondsSince(tapped);
 
+    if (menuId == "Shapes3") turnTheRoom();
     const double share =
         inRealTime([this] { inGame() && !sees("endMsg") ? child.play() : runFrames(); });
     const bool ended = playToAnEnd(menuId);
@@ -155,7 +156,6 @@ class Bench : public TestApp {
   }
 
   bool playToAnEnd(const std::string& menuId) {
-    if (menuId == "Shapes3") turnTheRoom();
     bool ended = false;
     for (const Duration start = now(); now() - start < (ended ? 1min : 15min);) {
       if (sees("endMsg")) {

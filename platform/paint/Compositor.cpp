@@ -254,23 +254,6 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, Bitmap& can
 
 }  // namespace
 
-Bitmap resampled(const Sprite& sprite) {
-  Bitmap bitmap(sprite.box.width(), sprite.box.height());
-  const auto width = static_cast<std::size_t>(bitmap.width);
-  const Resample resample = isAffine(*sprite.toBitmap) && sampleable(*sprite.toBitmap)
-                                ? resampleAffine
-                                : resampleInPerspective;
-  std::vector<Pixel> row(width + kRun);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto [lead, span] = resampleRow(resample, sprite, *sprite.toBitmap, sprite.box.left,
-                                          sprite.box.top + y, width, row);
-    std::copy(row.begin() + static_cast<std::ptrdiff_t>(lead + span.first),
-              row.begin() + static_cast<std::ptrdiff_t>(lead + span.last),
-              bitmap.row(y) + span.first);
-  }
-  return bitmap;
-}
-
 void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas, Way way) {
   const PixelRect part = sprite.box.clippedTo(area);
   if (part.empty()) return;

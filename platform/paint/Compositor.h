@@ -41,10 +41,6 @@ struct Sprite {
   bool operator==(const Sprite&) const = default;
 };
 
-/// What a sprite with a `toBitmap` shows over its box, before it is washed: composited upright
-/// instead of it, the same sprite gives the same pixels.
-Bitmap resampled(const Sprite& sprite);
-
 /// How `composite` goes about it. The general way projects and samples every pixel, whatever the
 /// sprite; the quickest takes shortcuts where they give the same picture.
 enum class Way { Quickest, General };

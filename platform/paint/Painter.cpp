@@ -7,8 +7,6 @@ namespace {
 /// bitmap at most this many.
 constexpr double kSpareCanvases = 1;
 constexpr double kBitmapCanvases = 4;
-/// A turned picture that takes at most this share of the canvas is kept turned.
-constexpr double kLargestTurned = 1.0 / 8;
 
 int nearest(double value) {
   return static_cast<int>(std::floor(std::clamp(value, -1e6, 1e6) + 0.5));
@@ -16,17 +14,6 @@ int nearest(double value) {
 
 PixelRect snapped(const Rect& rect) {
   return {nearest(rect.x), nearest(rect.y), nearest(rect.right()), nearest(rect.bottom())};
-}
-
-bool isAffine(const Projection& projection) {
-  return projection.m[6] == 0 && projection.m[7] == 0 && projection.m[8] == 1;
-}
-
-bool nearlyEqual(const Projection& a, const Projection& b) {
-  for (std::size_t i = 0; i < a.m.size(); ++i) {
-    if (std::abs(a.m[i] - b.m[i]) > 1e-9 * std::max(1.0, std::abs(a.m[i]))) return false;
-  }
-  return true;
 }
 
 bool isUpright(const Projection& projection) {
@@ -119,8 +106,6 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   std::size_t budget = static_cast<std::size_t>(kSpareCanvases * canvas_.pixels.size());
   for (auto each = shown.begin(); each != end; ++each) budget += (*each)->pixels.size();
   cache_.endFrame(budget);
-  std::erase_if(turned_, [&](const Turned& each) { return each.lastUsed < frame_; });
-  ++frame_;
   return damage;
 }
 
@@ -140,12 +125,7 @@ std::vector<Sprite> Painter::visibleSprites() {
 
 std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
   const double zoom = canvas_.width / kStage.width;
-  Projection toCanvas = Projection::scaledAndMoved(zoom, {}) * quad.toStage;
-  if (isAffine(toCanvas) && !isUpright(toCanvas)) {
-    // Whole pixels, as upright pictures have: then a turned one that only moves looks the same.
-    toCanvas.m[2] = std::round(toCanvas.m[2]);
-    toCanvas.m[5] = std::round(toCanvas.m[5]);
-  }
+  const Projection toCanvas = Projection::scaledAndMoved(zoom, {}) * quad.toStage;
   const Rect place = toCanvas.apply(quad.bounds);
   Sprite sprite{.box = snapped(place.grown(1)), .wash = quad.wash};
   if (!toCanvas.inverse() || quad.bounds.width <= 0 || quad.bounds.height <= 0 ||
@@ -180,30 +160,8 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
     const Point corner{quad.bounds.x, quad.bounds.y};
     sprite.toBitmap = Projection::scaledAndMoved(raster.drawnScale, corner * -raster.drawnScale) *
                       *toCanvas.inverse();
-    const double area = static_cast<double>(sprite.box.width()) * sprite.box.height();
-    if (isAffine(toCanvas) && area <= kLargestTurned * static_cast<double>(canvas_.pixels.size())) {
-      sprite = turnedPicture(std::move(sprite));
-    }
   }
   return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
-}
-
-Sprite Painter::turnedPicture(Sprite sprite) {
-  const Point corner{static_cast<double>(sprite.box.left), static_cast<double>(sprite.box.top)};
-  const Projection fromCorner = *sprite.toBitmap * Projection::scaledAndMoved(1, corner);
-  auto kept = std::ranges::find_if(turned_, [&](const Turned& each) {
-    return each.from == sprite.bitmap && each.picture->width == sprite.box.width() &&
-           each.picture->height == sprite.box.height() && nearlyEqual(each.toBitmap, fromCorner);
-  });
-  if (kept == turned_.end()) {
-    turned_.push_back(
-        {sprite.bitmap, fromCorner, std::make_shared<const Bitmap>(resampled(sprite))});
-    kept = turned_.end() - 1;
-  }
-  kept->lastUsed = frame_;
-  sprite.bitmap = kept->picture;
-  sprite.toBitmap.reset();
-  return sprite;
 }
 
 }  // namespace pebblewick

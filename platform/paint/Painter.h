@@ -21,24 +21,12 @@ class Painter {
  private:
   PixelRect wholeCanvas() const { return {0, 0, canvas_.width, canvas_.height}; }
   std::optional<Sprite> spriteFor(const Quad& quad);
-  /// The same sprite upright, from a picture of it that is kept while it only moves.
-  Sprite turnedPicture(Sprite sprite);
   std::vector<Sprite> visibleSprites();
 
   RasterCache cache_;
   Bitmap canvas_;
   DrawList list_;
   std::vector<Sprite> sprites_;
-
-  struct Turned {
-    std::shared_ptr<const Bitmap> from;
-    /// From the top left corner of the box to `from`.
-    Projection toBitmap;
-    std::shared_ptr<const Bitmap> picture;
-    long lastUsed = 0;
-  };
-  std::vector<Turned> turned_;
-  long frame_ = 0;
   bool blank_ = true;
 };
 

@@ -193,15 +193,10 @@ void washRow(const Wash& wash, std::span<Pixel> row) {
   }
 }
 
-/// Clear pixels leave what is under them, and solid ones replace it, exactly as the sum would.
+/// Written without branches, so that the compiler can blend several pixels at once.
 void blendRow(std::span<const Pixel> row, Pixel* under) {
   for (const Pixel pixel : row) {
-    const Pixel alpha = pixel >> 24;
-    if (alpha == 0xFF) {
-      *under = pixel;
-    } else if (pixel != 0) {
-      *under = pixel + scaled(*under, 256 - alpha);
-    }
+    *under = pixel + scaled(*under, 256 - (pixel >> 24));
     ++under;
   }
 }

@@ -1,9 +1,14 @@
-// Measures the app at 1280 by 800 in a real window, and prints a row for each game.
+// Measures the app in a real window, 1280 by 800 unless told otherwise, and prints a row for each
+// game.
 //
-//   xvfb-run -s '-screen 0 1400x900x24' build/benchmark [MenuId...]
+//   xvfb-run -s '-screen 0 2560x1600x24' build/benchmark [--size 2560x1600] [MenuId...]
 //
-// The random player plays on a stepped clock, with real drawing and real sound decoding, for at
-// least a minute and until an end panel has come in. Only frames that repaint something count.
+// A window as large as the screen fills it. Each game is first played for 8 s in real time, at 30
+// frames a second, for the share of a core that the whole process takes (CPU %). Then the random
+// player plays on a stepped clock, with real drawing and real sound decoding, for at least a minute
+// and until an end panel has come in. The frame times are of both kinds of play; only frames that
+// repaint something count. The first frame of a game is its opening time, from the tap on its
+// icon. The still row is the menu, left alone for 8 s.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +29,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kFirstFrameOnly = "--first-frame";
+constexpr const char* kSize = "--size";
+constexpr auto kRealTimePlay = 8s;
+
+struct WindowSize {
+  int width = 1280;
+  int height = 800;
+};
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -33,6 +45,12 @@ double residentMegabytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -55,10 +73,18 @@ pid_t spawn(const std::string& program, const char* argument = nullptr) {
 /// The test app, shown in a real window and heard through a real mixer.
 class Bench : public TestApp {
  public:
-  Bench() {
+  explicit Bench(WindowSize size = {})
+      : window(video, "Pebblewick", runtime, size.width, size.height) {
     mixer.device = &speakers;
     window.draw();
-    beforeFrame = [this] { frameStart = Clock::now(); };
+    beforeFrame = [this] {
+      // In real time, each frame waits for its moment.
+      if (paced) {
+        playerSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - frameEnd;
+        std::this_thread::sleep_until(paceStart + (now() - paceFrom));
+      }
+      frameStart = Clock::now();
+    };
     afterFrame = [this] {
       // The first frame of a game or of the menu is not one of play.
       const Game* game = shell.host().running();
@@ -67,24 +93,42 @@ class Bench : public TestApp {
       }
       gameShown = game;
       peakMemory = std::max(peakMemory, residentMegabytes());
+      frameEnd = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     };
+  }
+
+  static void printHeading() {
+    std::printf("game      CPU %%  open ms  frames  median    p99  worst  memory MB\n");
   }
 
   void printRow(const std::string& menuId) {
     browseTo(menuId);
     const Point icon = reach(the(menuId));
+    frameTimes.clear();
+    peakMemory = 0;
     const Clock::time_point tapped = Clock::now();
     tap(icon);
     window.draw();
     const double opening = millisecondsSince(tapped);
 
-    frameTimes.clear();
-    peakMemory = 0;
+    if (menuId == "Shapes3") turnTheRoom();
+    const double share =
+        inRealTime([this] { inGame() && !sees("endMsg") ? child.play() : runFrames(); });
     const bool ended = playToAnEnd(menuId);
-    std::printf("%-9s %6.0f %7zu %7.1f %6.1f %6.1f %7.0f  %s\n", menuId.c_str(), opening,
-                frameTimes.size(), percentile(frameTimes, 0.5), percentile(frameTimes, 0.99),
-                percentile(frameTimes, 1), peakMemory, ended ? "" : "(no end reached)");
+    std::printf("%-9s %5.1f %8.0f %7zu %7.1f %6.1f %6.1f %7.0f  %s\n", menuId.c_str(), share,
+                opening, frameTimes.size(), percentile(frameTimes, 0.5),
+                percentile(frameTimes, 0.99), percentile(frameTimes, 1), peakMemory,
+                ended ? "" : "(no end reached)");
     child.findTheWayOut();
+  }
+
+  /// The menu, left alone.
+  void printStillRow() {
+    browseTo(allGames().begin()->first);
+    run(3s);
+    frameTimes.clear();
+    const double share = inRealTime([this] { runFrames(); });
+    std::printf("%-9s %5.1f %8s %7zu\n", "still", share, "", frameTimes.size());
   }
 
   void visit(const std::string& menuId) {
@@ -94,8 +138,24 @@ class Bench : public TestApp {
   }
 
  private:
+  /// Does `step` again and again for a while in real time, and returns the share of a core in
+  /// percent that the process took meanwhile. What the player does between frames, mostly looking
+  /// for something to touch, is not the app's work and is left out.
+  double inRealTime(const Action& step) {
+    paced = true;
+    paceStart = Clock::now();
+    paceFrom = now();
+    playerSeconds = 0;
+    frameEnd = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuBefore = cpuSeconds();
+    while (Clock::now() - paceStart < kRealTimePlay) step();
+    const double busy = cpuSeconds() - cpuBefore - playerSeconds;
+    const double share = busy / (millisecondsSince(paceStart) / 1000) * 100;
+    paced = false;
+    return share;
+  }
+
   bool playToAnEnd(const std::string& menuId) {
-    if (menuId == "Shapes3") turnTheRoom();
     bool ended = false;
     for (const Duration start = now(); now() - start < (ended ? 1min : 15min);) {
       if (sees("endMsg")) {
@@ -123,9 +183,14 @@ class Bench : public TestApp {
 
   Video video;
   SdlMixer speakers;
-  Window window{video, "Pebblewick", runtime};
+  Window window;
   RandomPlayer child{*this, 1};
   const Game* gameShown = nullptr;
+  bool paced = false;
+  Clock::time_point paceStart;
+  Duration paceFrom{};
+  double frameEnd = 0;
+  double playerSeconds = 0;
   Clock::time_point frameStart;
   std::vector<double> frameTimes;
   double peakMemory = 0;
@@ -161,7 +226,7 @@ void printIdleLoad() {
   waitpid(app, nullptr, 0);
 }
 
-void measure(std::vector<std::string> menuIds) {
+void measure(WindowSize size, std::vector<std::string> menuIds) {
   const bool wholeApp = menuIds.empty();
   if (wholeApp) {
     for (const auto& [menuId, build] : allGames()) menuIds.push_back(menuId);
@@ -169,8 +234,10 @@ void measure(std::vector<std::string> menuIds) {
     printIdleLoad();
   }
 
-  Bench bench;
-  std::printf("game     open ms  frames  median    p99  worst  memory MB\n");
+  Bench bench(size);
+  std::printf("%d by %d\n", size.width, size.height);
+  Bench::printHeading();
+  bench.printStillRow();
   for (const std::string& menuId : menuIds) bench.printRow(menuId);
   for (int round = 1; wholeApp && round <= 10; ++round) {
     for (const std::string& menuId : menuIds) bench.visit(menuId);
@@ -187,12 +254,19 @@ int main(int count, char** arguments) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    const std::vector<std::string> words(arguments + 1, arguments + count);
+    std::vector<std::string> words(arguments + 1, arguments + count);
     if (words == std::vector<std::string>{pebblewick::kFirstFrameOnly}) {
       const pebblewick::Bench bench;
       std::_Exit(0);
     }
-    pebblewick::measure(words);
+    pebblewick::WindowSize size;
+    if (words.size() >= 2 && words[0] == pebblewick::kSize) {
+      if (std::sscanf(words[1].c_str(), "%dx%d", &size.width, &size.height) != 2) {
+        throw std::runtime_error("give the size as WIDTHxHEIGHT");
+      }
+      words.erase(words.begin(), words.begin() + 2);
+    }
+    pebblewick::measure(size, words);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "benchmark: %s\n", error.what());

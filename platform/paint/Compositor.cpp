@@ -1,5 +1,7 @@
 #include "platform/paint/Compositor.h"
 
+#include <bit>
+#include <cstring>
 #include <span>
 
 namespace pebblewick {
@@ -27,6 +29,17 @@ std::uint64_t mixed(std::uint64_t from, std::uint64_t to, std::uint32_t weight) 
 
 std::uint64_t pair(Pixel left, Pixel right) { return std::uint64_t{right} << 32 | left; }
 
+/// The pair of pixels that starts at `p`: in one load where the order of bytes allows.
+std::uint64_t pairAt(const Pixel* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, p, sizeof both);
+    return both;
+  } else {
+    return pair(p[0], p[1]);
+  }
+}
+
 /// A place in a bitmap in 65536ths of a pixel, from the middle of its first pixel.
 struct Place {
   std::int64_t x;
@@ -46,7 +59,7 @@ struct Place {
   }
 };
 
-Pixel mixedAt(Place place, std::uint64_t upper, std::uint64_t lower) {
+[[gnu::always_inline]] inline Pixel mixedAt(Place place, std::uint64_t upper, std::uint64_t lower) {
   // Most of a picture is flat colour.
   if (upper == lower && static_cast<Pixel>(upper) == upper >> 32) return static_cast<Pixel>(upper);
   const std::uint64_t both = mixed(upper, lower, place.y >> 8 & 0xFF);
@@ -72,7 +85,7 @@ void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> 
     const std::int64_t width = bitmap.width;
     for (Pixel& pixel : out) {
       const Pixel* p = pixels + place.row() * width + place.column();
-      pixel = mixedAt(place, pair(p[0], p[1]), pair(p[width], p[width + 1]));
+      pixel = mixedAt(place, pairAt(p), pairAt(p + width));
       place = {place.x + step.x, place.y + step.y};
     }
   } else if (std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||
@@ -87,8 +100,18 @@ void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> 
   }
 }
 
-void resampleRow(const Bitmap& bitmap, const Projection& toBitmap, Point start,
-                 std::span<Pixel> out) {
+/// The pixels `first` to `last` of a row that can show something; the rest are clear.
+struct Span {
+  std::size_t first = 0;
+  std::size_t last = 0;
+
+  bool empty() const { return last <= first; }
+};
+
+/// In perspective the way through the bitmap bends, and is followed in short straight runs.
+Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Point start,
+                           std::span<Pixel> out) {
+  const std::size_t size = out.size();
   Place place = Place::of(toBitmap.apply(start));
   while (!out.empty()) {
     start.x += kRun;
@@ -98,6 +121,61 @@ void resampleRow(const Bitmap& bitmap, const Projection& toBitmap, Point start,
     out = out.subspan(count);
     place = end;
   }
+  return {0, size};
+}
+
+bool isAffine(const Projection& projection) {
+  return projection.m[6] == 0 && projection.m[7] == 0 && projection.m[8] == 1;
+}
+
+/// The steps `i` from 0 to `count` at which `from + i * step` lies in [`low`, `high`], give or
+/// take one.
+Span within(double from, double step, double low, double high, std::size_t count) {
+  double first = 0;
+  double last = static_cast<double>(count);
+  if (step == 0) {
+    if (from < low || from > high) last = 0;
+  } else {
+    const double a = (low - from) / step;
+    const double b = (high - from) / step;
+    first = std::max(first, std::floor(std::min(a, b)) - 1);
+    last = std::min(last, std::ceil(std::max(a, b)) + 2);
+  }
+  if (!(last > first)) return {};
+  return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+/// As in perspective, but only in the runs that can meet the bitmap, and with no division by a
+/// depth that is always 1.
+Span resampleAffine(const Bitmap& bitmap, const Projection& toBitmap, Point start,
+                    std::span<Pixel> out) {
+  const auto& m = toBitmap.m;
+  const auto apply = [&](Point p) {
+    return Place::of({m[0] * p.x + m[1] * p.y + m[2], m[3] * p.x + m[4] * p.y + m[5]});
+  };
+  const Point from{m[0] * start.x + m[1] * start.y + m[2], m[3] * start.x + m[4] * start.y + m[5]};
+  // A sample touches the bitmap when it lies less than a pixel beyond its edge.
+  const Span across = within(from.x - 0.5, m[0], -1, bitmap.width, out.size());
+  const Span down = within(from.y - 0.5, m[3], -1, bitmap.height, out.size());
+  Span span{std::max(across.first, down.first), std::min(across.last, down.last)};
+  if (span.empty()) return {};
+
+  // The runs begin where they would for the whole row, so that the samples are the same.
+  span.first -= span.first % kRun;
+  start.x += static_cast<double>(span.first);
+  Place place = apply(start);
+  std::size_t at = span.first;
+  for (; at < span.last; at += kRun) {
+    start.x += kRun;
+    const Place end = apply(start);
+    resampleRun(bitmap, place, end, out.subspan(at, std::min<std::size_t>(kRun, out.size() - at)));
+    place = end;
+  }
+  return {span.first, std::min(out.size(), at)};
+}
+
+bool sampleable(const Projection& projection) {
+  return std::ranges::all_of(projection.m, [](double entry) { return std::abs(entry) < 1e6; });
 }
 
 void washRow(const Wash& wash, std::span<Pixel> row) {
@@ -115,6 +193,7 @@ void washRow(const Wash& wash, std::span<Pixel> row) {
   }
 }
 
+/// Written without branches, so that the compiler can blend several pixels at once.
 void blendRow(std::span<const Pixel> row, Pixel* under) {
   for (const Pixel pixel : row) {
     *under = pixel + scaled(*under, 256 - (pixel >> 24));
@@ -122,28 +201,105 @@ void blendRow(std::span<const Pixel> row, Pixel* under) {
   }
 }
 
+void blendFill(Pixel fill, std::span<Pixel> under) {
+  const Pixel keep = 256 - (fill >> 24);
+  for (Pixel& pixel : under) pixel = fill + scaled(pixel, keep);
+}
+
+using Resample = Span (*)(const Bitmap&, const Projection&, Point, std::span<Pixel>);
+
+/// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more, in
+/// runs that begin at the sprite's left edge: so a pixel comes out the same whatever part of the
+/// sprite is painted. Returns where in `row` the first of them is, and the span that can show.
+std::pair<std::size_t, Span> resampleRow(Resample resample, const Sprite& sprite,
+                                         const Projection& toBitmap, int left, int y,
+                                         std::size_t width, std::vector<Pixel>& row) {
+  const auto lead = static_cast<std::size_t>((left - sprite.box.left) % kRun);
+  const Span span = resample(*sprite.bitmap, toBitmap,
+                             {static_cast<double>(left - static_cast<int>(lead)) + 0.5, y + 0.5},
+                             std::span(row).first(lead + width));
+  return {lead,
+          {std::max(span.first, lead) - lead,
+           std::max(std::min(span.last, lead + width), lead) - lead}};
+}
+
+/// Every pixel of `sprite` projected, sampled, washed and blended.
+void compositeInGeneral(const Sprite& sprite, const PixelRect& part, Bitmap& canvas) {
+  const Point corner{static_cast<double>(sprite.box.left), static_cast<double>(sprite.box.top)};
+  const Projection toBitmap = sprite.toBitmap.value_or(Projection::scaledAndMoved(1, corner * -1));
+  const auto width = static_cast<std::size_t>(part.width());
+  std::vector<Pixel> buffer(width + kRun, sprite.fill);
+  for (int y = part.top; y < part.bottom; ++y) {
+    std::size_t lead = 0;
+    if (sprite.bitmap) {
+      lead =
+          resampleRow(resampleInPerspective, sprite, toBitmap, part.left, y, width, buffer).first;
+    } else {
+      std::ranges::fill(buffer, sprite.fill);
+    }
+    const std::span<Pixel> row = std::span(buffer).subspan(lead, width);
+    washRow(sprite.wash, row);
+    Pixel* under = canvas.row(y) + part.left;
+    for (const Pixel pixel : row) {
+      *under = pixel + scaled(*under, 256 - (pixel >> 24));
+      ++under;
+    }
+  }
+}
+
 }  // namespace
 
-void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas) {
+void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas, Way way) {
   const PixelRect part = sprite.box.clippedTo(area);
   if (part.empty()) return;
+  if (way == Way::General) return compositeInGeneral(sprite, part, canvas);
+  const auto width = static_cast<std::size_t>(part.width());
+  const bool washed = sprite.wash != Wash{};
+  const auto lay = [&](std::span<const Pixel> row, Pixel* under) {
+    if (sprite.opaque) {
+      std::ranges::copy(row, under);
+    } else {
+      blendRow(row, under);
+    }
+  };
 
-  std::vector<Pixel> row(part.width());
+  // A plain colour or an upright picture goes straight onto the canvas.
+  if (!washed && !sprite.toBitmap) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      Pixel* under = canvas.row(y) + part.left;
+      if (!sprite.bitmap && sprite.opaque) {
+        std::fill_n(under, width, sprite.fill);
+      } else if (!sprite.bitmap) {
+        blendFill(sprite.fill, {under, width});
+      } else {
+        lay({sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width}, under);
+      }
+    }
+    return;
+  }
+
+  const Resample resample = !sprite.toBitmap ? nullptr
+                            : isAffine(*sprite.toBitmap) && sampleable(*sprite.toBitmap)
+                                ? resampleAffine
+                                : resampleInPerspective;
+  std::vector<Pixel> row(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
+    std::size_t lead = 0;
+    Span span{0, width};
     if (!sprite.bitmap) {
       std::ranges::fill(row, sprite.fill);
-    } else if (sprite.toBitmap) {
-      resampleRow(*sprite.bitmap, *sprite.toBitmap, {part.left + 0.5, y + 0.5}, row);
+    } else if (resample) {
+      std::tie(lead, span) =
+          resampleRow(resample, sprite, *sprite.toBitmap, part.left, y, width, row);
+      if (span.empty()) continue;
     } else {
-      std::copy_n(sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left),
-                  row.size(), row.begin());
+      std::copy_n(sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width,
+                  row.begin());
     }
-    washRow(sprite.wash, row);
-    if (sprite.opaque) {
-      std::ranges::copy(row, canvas.row(y) + part.left);
-    } else {
-      blendRow(row, canvas.row(y) + part.left);
-    }
+    const std::span<Pixel> shown =
+        std::span(row).subspan(lead + span.first, span.last - span.first);
+    washRow(sprite.wash, shown);
+    lay(shown, canvas.row(y) + part.left + span.first);
   }
 }
 

@@ -41,7 +41,12 @@ struct Sprite {
   bool operator==(const Sprite&) const = default;
 };
 
+/// How `composite` goes about it. The general way projects and samples every pixel, whatever the
+/// sprite; the quickest takes shortcuts where they give the same picture.
+enum class Way { Quickest, General };
+
 /// Draws the part of `sprite` that lies in `area`, which lies in the canvas.
-void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas);
+void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas,
+               Way way = Way::Quickest);
 
 }  // namespace pebblewick

@@ -3,8 +3,9 @@
 namespace pebblewick {
 namespace {
 
-/// The cache holds at most this many canvases of pixels, and one bitmap at most this many.
-constexpr std::size_t kCacheCanvases = 5;
+/// Besides what is on the stage, the cache holds at most this many canvases of pixels, and one
+/// bitmap at most this many.
+constexpr double kSpareCanvases = 1;
 constexpr double kBitmapCanvases = 4;
 
 int nearest(double value) {
@@ -21,14 +22,32 @@ bool isUpright(const Projection& projection) {
   return m[0] > 0 && m[4] > 0 && askew < 1e-6 && std::abs(m[8] - 1) < 1e-6;
 }
 
-void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
-  const auto meets = [&](const PixelRect& other) { return !rect.clippedTo(other).empty(); };
-  for (auto met = std::ranges::find_if(damage, meets); met != damage.end();
-       met = std::ranges::find_if(damage, meets)) {
-    rect = rect.united(*met);
-    damage.erase(met);
+/// Adds the part of `rect` that is not yet in `damage`, which is a set of rectangles that do not
+/// overlap, so that no pixel is painted twice and none that has not changed is painted at all.
+void addDamage(std::vector<PixelRect>& damage, const PixelRect& rect) {
+  if (rect.empty()) return;
+  std::vector<PixelRect> pieces{rect};
+  for (const PixelRect& old : damage) {
+    std::vector<PixelRect> left;
+    for (const PixelRect& piece : pieces) {
+      const PixelRect overlap = piece.clippedTo(old);
+      if (overlap.empty()) {
+        left.push_back(piece);
+        continue;
+      }
+      // Above, below, and to either side of the overlap.
+      for (const PixelRect& part :
+           {PixelRect{piece.left, piece.top, piece.right, overlap.top},
+            PixelRect{piece.left, overlap.bottom, piece.right, piece.bottom},
+            PixelRect{piece.left, overlap.top, overlap.left, overlap.bottom},
+            PixelRect{overlap.right, overlap.top, piece.right, overlap.bottom}}) {
+        if (!part.empty()) left.push_back(part);
+      }
+    }
+    pieces = std::move(left);
+    if (pieces.empty()) return;
   }
-  damage.push_back(rect);
+  damage.insert(damage.end(), pieces.begin(), pieces.end());
 }
 
 /// Where two frames can differ: under every sprite that is not in both, in the same order.
@@ -78,7 +97,15 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
     while (!hides(*lowest, area)) --lowest;
     std::for_each(lowest, sprites_.end(), [&](const Sprite& s) { composite(s, area, canvas_); });
   }
-  cache_.endFrame(canvas_.pixels.size() * kCacheCanvases);
+  std::vector<const Bitmap*> shown;
+  for (const Sprite& sprite : sprites_) {
+    if (sprite.bitmap) shown.push_back(sprite.bitmap.get());
+  }
+  std::ranges::sort(shown);
+  const auto [end, last] = std::ranges::unique(shown);
+  std::size_t budget = static_cast<std::size_t>(kSpareCanvases * canvas_.pixels.size());
+  for (auto each = shown.begin(); each != end; ++each) budget += (*each)->pixels.size();
+  cache_.endFrame(budget);
   return damage;
 }
 

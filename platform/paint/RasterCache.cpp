@@ -2,8 +2,19 @@
 
 #include "platform/display/Artwork.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace pebblewick {
 namespace {
+
+#if defined(__GLIBC__)
+/// Bitmaps are large and come and go with the screens. Each gets pages of its own, so that the
+/// memory goes back to the system when it is dropped; otherwise the C library would soon keep them
+/// in its heap, where the gaps that they leave stay taken.
+[[maybe_unused]] const bool bitmapsMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+#endif
 
 /// While an image changes size, it may be blown up this little.
 constexpr double kSmallestWhileMoving = 0.85;

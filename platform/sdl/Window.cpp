@@ -11,19 +11,15 @@
 namespace pebblewick {
 namespace {
 
-constexpr int kFirstWidth = 1280;
-constexpr int kFirstHeight = 800;
 /// In milliseconds. Not for ever, because a signal to quit does not always wake SDL.
 constexpr int kUntilInput = 1000;
 constexpr int kIconSize = 128;
 constexpr SDL_Color kLetterbox{0x3B, 0x2A, 0x4D, 0xFF};
 
-Handle<SDL_Window> openWindow(const std::string& title) {
+Handle<SDL_Window> openWindow(const std::string& title, SDL_Point size) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  SDL_Point size{kFirstWidth, kFirstHeight};
   SDL_Rect display{};
-  if (SDL_GetDisplayBounds(0, &display) == 0 &&
-      (display.w <= kFirstWidth || display.h <= kFirstHeight)) {
+  if (SDL_GetDisplayBounds(0, &display) == 0 && (display.w <= size.x || display.h <= size.y)) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     size = {display.w, display.h};  // without a window manager, nobody else would see to it
   }
@@ -53,7 +49,8 @@ Video::Video() {
 Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 struct Window::Parts {
-  Parts(const std::string& title, Runtime& given) : runtime(given), window(openWindow(title)) {
+  Parts(const std::string& title, Runtime& given, SDL_Point size)
+      : runtime(given), window(openWindow(title, size)) {
     fitCanvas();
   }
 
@@ -171,8 +168,9 @@ void Window::Parts::handleWindow(const SDL_WindowEvent& event) {
   }
 }
 
-Window::Window(const Video& /*video*/, const std::string& title, Runtime& runtime)
-    : parts_(std::make_unique<Parts>(title, runtime)) {}
+Window::Window(const Video& /*video*/, const std::string& title, Runtime& runtime, int width,
+               int height)
+    : parts_(std::make_unique<Parts>(title, runtime, SDL_Point{width, height})) {}
 
 Window::~Window() = default;
 

@@ -20,7 +20,9 @@ class Video {
 
 class Window {
  public:
-  Window(const Video& video, const std::string& title, Runtime& runtime);
+  /// Opens at `width` by `height` pixels, or fills a display that is no larger than that.
+  Window(const Video& video, const std::string& title, Runtime& runtime, int width = 1280,
+         int height = 800);
   ~Window();
 
   /// A picture that cannot be read leaves the window without an icon.

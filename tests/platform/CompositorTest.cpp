@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/paint/Compositor.h"
+
+namespace pebblewick {
+namespace {
+
+constexpr PixelRect kCanvas{0, 0, 300, 200};
+
+/// Solid and clear parts with sharp edges between them, soft edges and smooth shading.
+std::shared_ptr<const Bitmap> picture(bool solid) {
+  auto bitmap = std::make_shared<Bitmap>(90, 60);
+  for (int y = 0; y < bitmap->height; ++y) {
+    for (int x = 0; x < bitmap->width; ++x) {
+      const double dx = x - 45.5;
+      const double dy = y - 30.5;
+      const double distance = std::sqrt(dx * dx + dy * dy);
+      std::uint32_t alpha = distance < 20 ? 255 : distance < 28 ? (28 - distance) * 31 : 0;
+      if (x % 17 < 3) alpha = 128;
+      if (solid) alpha = 255;
+      const Color color = (x * 3 & 0xFF) << 16 | (y * 4 & 0xFF) << 8 | ((x ^ y) * 5 & 0xFF);
+      bitmap->row(y)[x] = toPixel(color, alpha);
+    }
+  }
+  return bitmap;
+}
+
+Bitmap backdrop() {
+  Bitmap canvas(kCanvas.width(), kCanvas.height());
+  for (int y = 0; y < canvas.height; ++y) {
+    for (int x = 0; x < canvas.width; ++x) {
+      canvas.row(y)[x] = 0xFF000000 | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x + y) / 2 & 0xFF);
+    }
+  }
+  return canvas;
+}
+
+/// A sprite that shows `bitmap` where `toCanvas` puts it.
+Sprite placed(std::shared_ptr<const Bitmap> bitmap, const Projection& toCanvas, Wash wash) {
+  const Rect place = toCanvas.apply(
+      Rect{0, 0, static_cast<double>(bitmap->width), static_cast<double>(bitmap->height)});
+  const auto out = [](double value) { return static_cast<int>(std::floor(value)); };
+  return {
+      .box = {out(place.x) - 1, out(place.y) - 1, out(place.right()) + 2, out(place.bottom()) + 2},
+      .bitmap = std::move(bitmap),
+      .toBitmap = toCanvas.inverse(),
+      .wash = wash};
+}
+
+struct Case {
+  const char* name;
+  Sprite sprite;
+};
+
+std::vector<Case> cases() {
+  const auto clear = picture(false);
+  const auto solid = picture(true);
+  const Wash tinted = Wash{.keep = 0.8, .add = {20, 0, 40}}.overTint(0x20C040, 0.5);
+  const Wash transparent{.alpha = 0.6};
+  const Sprite upright{.box = {37, 21, 127, 81}, .bitmap = clear};
+  const Projection turned =
+      (Transform::scaledAndMoved({1, 1}, {120, 40}) * Transform::turnedAboutZ(31)).flattened();
+  const Projection inPerspective = (Transform::scaledAndMoved({1.3, 1.3}, {110, 50}) *
+                                    Transform::turnedAboutY(50) * Transform::turnedAboutX(-20))
+                                       .inPerspective();
+
+  std::vector<Case> all;
+  all.push_back({"upright", upright});
+  all.push_back(
+      {"upright and solid", {.box = {-20, 150, 70, 210}, .bitmap = solid, .opaque = true}});
+  all.push_back({"upright, tinted", {.box = upright.box, .bitmap = clear, .wash = tinted}});
+  all.push_back(
+      {"upright, transparent", {.box = upright.box, .bitmap = clear, .wash = transparent}});
+  all.push_back({"a plain colour", {.box = {5, 5, 290, 30}, .fill = 0xFF208040, .opaque = true}});
+  all.push_back({"a transparent colour", {.box = {5, 5, 290, 30}, .fill = toPixel(0x208040, 90)}});
+  all.push_back({"a tinted colour", {.box = {5, 5, 290, 30}, .fill = 0xFF208040, .wash = tinted}});
+  all.push_back({"enlarged", placed(clear, Projection::scaledAndMoved(1.7, {30.3, 12.8}), {})});
+  all.push_back({"shrunk", placed(clear, Projection::scaledAndMoved(0.55, {200.6, 150.1}), {})});
+  all.push_back({"turned", placed(clear, turned, {})});
+  all.push_back({"turned, tinted", placed(clear, turned, tinted)});
+  all.push_back({"turned, transparent", placed(clear, turned, transparent)});
+  all.push_back({"turned, solid", placed(solid, turned, {})});
+  all.push_back({"in perspective", placed(clear, inPerspective, {})});
+  all.push_back({"in perspective, transparent", placed(clear, inPerspective, transparent)});
+  all.push_back(
+      {"mostly off the canvas", placed(clear, Projection::scaledAndMoved(2, {-120, -70}), {})});
+  return all;
+}
+
+TEST(Compositing, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
+  const Bitmap before = backdrop();
+  for (const auto& [name, sprite] : cases()) {
+    Bitmap quickest = before;
+    Bitmap general = before;
+    // Over a part of the canvas, as when only some of it is repainted.
+    for (const PixelRect& area : {kCanvas, PixelRect{50, 10, 140, 130}}) {
+      composite(sprite, area, quickest);
+      composite(sprite, area, general, Way::General);
+    }
+    int worst = 0;
+    int changed = 0;
+    for (std::size_t i = 0; i < general.pixels.size(); ++i) {
+      changed += general.pixels[i] != before.pixels[i] ? 1 : 0;
+      for (const int shift : {0, 8, 16, 24}) {
+        const int a = static_cast<int>(quickest.pixels[i] >> shift & 0xFF);
+        const int b = static_cast<int>(general.pixels[i] >> shift & 0xFF);
+        worst = std::max(worst, std::abs(a - b));
+      }
+    }
+    EXPECT_LE(worst, 1) << name;
+    EXPECT_GT(changed, 500) << name << " shows too little to compare";
+  }
+}
+
+}  // namespace
+}  // namespace pebblewick

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pebblewick {
 namespace {
 
@@ -77,17 +81,107 @@ Pixel sampleAnywhere(const Bitmap& bitmap, Place place) {
   return mixedAt(place, pair(at(0, 0), at(1, 0)), pair(at(0, 1), at(1, 1)));
 }
 
-/// Samples evenly along the straight way from `place` to `end`.
+#if defined(__SSE2__)
+/// The weights of four samples, each spread over the four channels of its two pixels, and what is
+/// left of 256 beside them.
+struct Weights {
+  __m128i first;
+  __m128i last;
+  __m128i firstLeft;
+  __m128i lastLeft;
+};
+
+/// The weights of the four samples whose places in a bitmap have their low bits in `along`.
+[[gnu::always_inline]] inline Weights spreadWeights(__m128i along) {
+  const __m128i weights = _mm_and_si128(_mm_srli_epi32(along, 8), _mm_set1_epi32(0xFF));
+  const __m128i twice = _mm_packs_epi32(weights, weights);
+  const __m128i doubled = _mm_unpacklo_epi16(twice, twice);
+  const __m128i first = _mm_unpacklo_epi32(doubled, doubled);
+  const __m128i last = _mm_unpackhi_epi32(doubled, doubled);
+  const __m128i whole = _mm_set1_epi16(256);
+  return {first, last, _mm_sub_epi16(whole, first), _mm_sub_epi16(whole, last)};
+}
+
+/// `from` and `to` mixed, each channel in 16 bits, by `weight` from 0 to 256 and `left` = 256 -
+/// `weight`.
+[[gnu::always_inline]] inline __m128i mixedWide(__m128i from, __m128i to, __m128i weight,
+                                                __m128i left) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, left), _mm_mullo_epi16(to, weight)), 8);
+}
+
+/// Two samples, each channel in 16 bits, from the pairs of pixels around them: the same sums as
+/// `mixedAt`, without its test for flat colour, which would give the same result.
+[[gnu::always_inline]] inline __m128i mixedPairAt(const Pixel* first, const Pixel* second,
+                                                  std::int64_t width, __m128i down,
+                                                  __m128i downLeft, __m128i across,
+                                                  __m128i acrossLeft) {
+  const auto load = [](const Pixel* at) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  };
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi64(load(first), load(second));
+  const __m128i lower = _mm_unpacklo_epi64(load(first + width), load(second + width));
+  // Each holds its sample's left and right pixel, mixed down the rows.
+  const __m128i one =
+      mixedWide(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero),
+                _mm_unpacklo_epi64(down, down), _mm_unpacklo_epi64(downLeft, downLeft));
+  const __m128i two =
+      mixedWide(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero),
+                _mm_unpackhi_epi64(down, down), _mm_unpackhi_epi64(downLeft, downLeft));
+  return mixedWide(_mm_unpacklo_epi64(one, two), _mm_unpackhi_epi64(one, two), across, acrossLeft);
+}
+#endif
+
+/// Samples evenly from `place` on, where all four pixels around every sample are in the bitmap.
+template <bool kQuick>
+void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pixel> out) {
+  const Pixel* pixels = bitmap.pixels.data();
+  const std::int64_t width = bitmap.width;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  if constexpr (kQuick) {
+    // Only the fractions are needed side by side, and they live in the low bits.
+    const auto lanes = [](std::int64_t from, std::int64_t step) {
+      const auto low = [&](int i) { return static_cast<int>(from + i * step); };
+      return _mm_set_epi32(low(3), low(2), low(1), low(0));
+    };
+    __m128i across = lanes(place.x, step.x);
+    __m128i down = lanes(place.y, step.y);
+    const __m128i stepAcross = _mm_set1_epi32(static_cast<int>(step.x * 4));
+    const __m128i stepDown = _mm_set1_epi32(static_cast<int>(step.y * 4));
+    for (; i + 4 <= out.size(); i += 4) {
+      const Pixel* at[4];
+      for (const Pixel*& p : at) {
+        p = pixels + place.row() * width + place.column();
+        place = {place.x + step.x, place.y + step.y};
+      }
+      const Weights downward = spreadWeights(down);
+      const Weights sideways = spreadWeights(across);
+      const __m128i four =
+          _mm_packus_epi16(mixedPairAt(at[0], at[1], width, downward.first, downward.firstLeft,
+                                       sideways.first, sideways.firstLeft),
+                           mixedPairAt(at[2], at[3], width, downward.last, downward.lastLeft,
+                                       sideways.last, sideways.lastLeft));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + i), four);
+      across = _mm_add_epi32(across, stepAcross);
+      down = _mm_add_epi32(down, stepDown);
+    }
+  }
+#endif
+  for (; i < out.size(); ++i) {
+    const Pixel* p = pixels + place.row() * width + place.column();
+    out[i] = mixedAt(place, pairAt(p), pairAt(p + width));
+    place = {place.x + step.x, place.y + step.y};
+  }
+}
+
+/// Samples evenly along the straight way from `place` to `end`. The quick way samples several
+/// pixels at once where the machine can, to the same result.
+template <bool kQuick>
 void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> out) {
   const Place step{(end.x - place.x) / kRun, (end.y - place.y) / kRun};
   if (place.wellInside(bitmap) && end.wellInside(bitmap)) {
-    const Pixel* pixels = bitmap.pixels.data();
-    const std::int64_t width = bitmap.width;
-    for (Pixel& pixel : out) {
-      const Pixel* p = pixels + place.row() * width + place.column();
-      pixel = mixedAt(place, pairAt(p), pairAt(p + width));
-      place = {place.x + step.x, place.y + step.y};
-    }
+    resampleInside<kQuick>(bitmap, place, step, out);
   } else if (std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||
              std::min(place.column(), end.column()) >= bitmap.width ||
              std::min(place.row(), end.row()) >= bitmap.height) {
@@ -109,6 +203,7 @@ struct Span {
 };
 
 /// In perspective the way through the bitmap bends, and is followed in short straight runs.
+template <bool kQuick>
 Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Point start,
                            std::span<Pixel> out) {
   const std::size_t size = out.size();
@@ -117,7 +212,7 @@ Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Poi
     start.x += kRun;
     const Place end = Place::of(toBitmap.apply(start));
     const std::size_t count = std::min<std::size_t>(kRun, out.size());
-    resampleRun(bitmap, place, end, out.first(count));
+    resampleRun<kQuick>(bitmap, place, end, out.first(count));
     out = out.subspan(count);
     place = end;
   }
@@ -168,7 +263,8 @@ Span resampleAffine(const Bitmap& bitmap, const Projection& toBitmap, Point star
   for (; at < span.last; at += kRun) {
     start.x += kRun;
     const Place end = apply(start);
-    resampleRun(bitmap, place, end, out.subspan(at, std::min<std::size_t>(kRun, out.size() - at)));
+    resampleRun<true>(bitmap, place, end,
+                      out.subspan(at, std::min<std::size_t>(kRun, out.size() - at)));
     place = end;
   }
   return {span.first, std::min(out.size(), at)};
@@ -233,7 +329,8 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, Bitmap& can
     std::size_t lead = 0;
     if (sprite.bitmap) {
       lead =
-          resampleRow(resampleInPerspective, sprite, toBitmap, part.left, y, width, buffer).first;
+          resampleRow(resampleInPerspective<false>, sprite, toBitmap, part.left, y, width, buffer)
+              .first;
     } else {
       std::ranges::fill(buffer, sprite.fill);
     }
@@ -281,7 +378,7 @@ void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas, Way 
   const Resample resample = !sprite.toBitmap ? nullptr
                             : isAffine(*sprite.toBitmap) && sampleable(*sprite.toBitmap)
                                 ? resampleAffine
-                                : resampleInPerspective;
+                                : resampleInPerspective<true>;
   std::vector<Pixel> row(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
     std::size_t lead = 0;

@@ -44,19 +44,31 @@ std::uint64_t pairAt(const Pixel* p) {
   }
 }
 
-/// A place in a bitmap in 65536ths of a pixel, from the middle of its first pixel.
+/// Places in a bitmap are in fixed point, with this many bits below the point: fine enough that a
+/// step repeated across the widest canvas strays by far less than a weight's 256th.
+constexpr int kFraction = 24;
+constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
+
+/// From 0 to 255: how far a place lies towards the next pixel.
+[[gnu::always_inline]] inline std::uint32_t weightOf(std::int64_t coordinate) {
+  return static_cast<std::uint32_t>(coordinate >> (kFraction - 8)) & 0xFF;
+}
+
+/// A place in a bitmap, from the middle of its first pixel.
 struct Place {
   std::int64_t x;
   std::int64_t y;
 
-  static Place of(Point p) {
-    const auto fixed = [](double value) {
-      return std::abs(value) < 1e9 ? static_cast<std::int64_t>((value - 0.5) * 0x1p16) : INT32_MIN;
-    };
-    return {fixed(p.x), fixed(p.y)};
+  static std::int64_t fixed(double value) {
+    // Beyond any bitmap, yet far from overflowing.
+    constexpr double kFar = 1e9;
+    return static_cast<std::int64_t>(std::clamp(value, -kFar, kFar) * kOne);
   }
-  std::int64_t column() const { return x >> 16; }
-  std::int64_t row() const { return y >> 16; }
+  static Place of(Point p) { return {fixed(p.x - 0.5), fixed(p.y - 0.5)}; }
+  std::int64_t column() const { return x >> kFraction; }
+  std::int64_t row() const { return y >> kFraction; }
+  Place operator+(Place step) const { return {x + step.x, y + step.y}; }
+  Place operator*(std::int64_t times) const { return {x * times, y * times}; }
   /// Whether all four pixels around it are in the bitmap.
   bool wellInside(const Bitmap& bitmap) const {
     return x >= 0 && y >= 0 && column() + 1 < bitmap.width && row() + 1 < bitmap.height;
@@ -66,8 +78,8 @@ struct Place {
 [[gnu::always_inline]] inline Pixel mixedAt(Place place, std::uint64_t upper, std::uint64_t lower) {
   // Most of a picture is flat colour.
   if (upper == lower && static_cast<Pixel>(upper) == upper >> 32) return static_cast<Pixel>(upper);
-  const std::uint64_t both = mixed(upper, lower, place.y >> 8 & 0xFF);
-  return static_cast<Pixel>(mixed(both, both >> 32, place.x >> 8 & 0xFF));
+  const std::uint64_t both = mixed(upper, lower, weightOf(place.y));
+  return static_cast<Pixel>(mixed(both, both >> 32, weightOf(place.x)));
 }
 
 /// Beyond its edges a bitmap is clear.
@@ -93,7 +105,7 @@ struct Weights {
 
 /// The weights of the four samples whose places in a bitmap have their low bits in `along`.
 [[gnu::always_inline]] inline Weights spreadWeights(__m128i along) {
-  const __m128i weights = _mm_and_si128(_mm_srli_epi32(along, 8), _mm_set1_epi32(0xFF));
+  const __m128i weights = _mm_and_si128(_mm_srli_epi32(along, kFraction - 8), _mm_set1_epi32(0xFF));
   const __m128i twice = _mm_packs_epi32(weights, weights);
   const __m128i doubled = _mm_unpacklo_epi16(twice, twice);
   const __m128i first = _mm_unpacklo_epi32(doubled, doubled);
@@ -153,7 +165,7 @@ void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pix
       const Pixel* at[4];
       for (const Pixel*& p : at) {
         p = pixels + place.row() * width + place.column();
-        place = {place.x + step.x, place.y + step.y};
+        place = place + step;
       }
       const Weights downward = spreadWeights(down);
       const Weights sideways = spreadWeights(across);
@@ -171,7 +183,7 @@ void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pix
   for (; i < out.size(); ++i) {
     const Pixel* p = pixels + place.row() * width + place.column();
     out[i] = mixedAt(place, pairAt(p), pairAt(p + width));
-    place = {place.x + step.x, place.y + step.y};
+    place = place + step;
   }
 }
 
@@ -189,7 +201,7 @@ void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> 
   } else {
     for (Pixel& pixel : out) {
       pixel = sampleAnywhere(bitmap, place);
-      place = {place.x + step.x, place.y + step.y};
+      place = place + step;
     }
   }
 }
@@ -223,51 +235,74 @@ bool isAffine(const Projection& projection) {
   return projection.m[6] == 0 && projection.m[7] == 0 && projection.m[8] == 1;
 }
 
-/// The steps `i` from 0 to `count` at which `from + i * step` lies in [`low`, `high`], give or
-/// take one.
-Span within(double from, double step, double low, double high, std::size_t count) {
-  double first = 0;
-  double last = static_cast<double>(count);
-  if (step == 0) {
-    if (from < low || from > high) last = 0;
-  } else {
-    const double a = (low - from) / step;
-    const double b = (high - from) / step;
-    first = std::max(first, std::floor(std::min(a, b)) - 1);
-    last = std::min(last, std::ceil(std::max(a, b)) + 2);
-  }
-  if (!(last > first)) return {};
+/// The steps `i` from 0 to `count` at which `from + i * step` lies in [`low`, `high`).
+Span within(std::int64_t from, std::int64_t step, std::int64_t low, std::int64_t high,
+            std::size_t count) {
+  if (step == 0) return from >= low && from < high ? Span{0, count} : Span{};
+  if (step < 0) return within(-from, -step, 1 - high, 1 - low, count);
+  // For a positive divisor, division rounds a quotient at or below zero up already.
+  const auto stepsTo = [&](std::int64_t value) {
+    const std::int64_t distance = value - from;
+    return distance / step + (distance > 0 && distance % step != 0 ? 1 : 0);
+  };
+  const auto steps = static_cast<std::int64_t>(count);
+  const std::int64_t first = std::clamp<std::int64_t>(stepsTo(low), 0, steps);
+  const std::int64_t last = std::clamp<std::int64_t>(stepsTo(high), first, steps);
   return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
 }
 
-/// As in perspective, but only in the runs that can meet the bitmap, and with no division by a
-/// depth that is always 1.
+/// Where both are; if nowhere, an empty span at the end of `b`.
+Span overlap(Span a, Span b) {
+  const Span both{std::max(a.first, b.first), std::min(a.last, b.last)};
+  return both.empty() ? Span{b.last, b.last} : both;
+}
+
+/// With no depth to divide by, a row's samples lie evenly spaced, each where its own pixel puts it
+/// whatever part of the row is painted. Only those that touch the bitmap are sampled, and only
+/// those by its edges with care.
+/// Where a row's samples lie when there is no depth: evenly spaced from `from`, the place of the
+/// pixel centred on `start`, each where its own pixel puts it whatever part of the row is painted.
+struct Steps {
+  Place from;
+  Place step;
+
+  Steps(const Projection& toBitmap, Point start) {
+    const auto& m = toBitmap.m;
+    const Place rowStart =
+        Place::of({m[0] * 0.5 + m[1] * start.y + m[2], m[3] * 0.5 + m[4] * start.y + m[5]});
+    step = {Place::fixed(m[0]), Place::fixed(m[3])};
+    from = rowStart + step * std::lround(start.x - 0.5);
+  }
+  Place at(std::size_t i) const { return from + step * static_cast<std::int64_t>(i); }
+};
+
+/// The way the general path samples a picture that is not in perspective: every pixel with care.
+Span resampleAffineInGeneral(const Bitmap& bitmap, const Projection& toBitmap, Point start,
+                             std::span<Pixel> out) {
+  const Steps steps(toBitmap, start);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = sampleAnywhere(bitmap, steps.at(i));
+  return {0, out.size()};
+}
+
+/// As the general path, but only the samples that touch the bitmap, and only those by its edges
+/// with care.
 Span resampleAffine(const Bitmap& bitmap, const Projection& toBitmap, Point start,
                     std::span<Pixel> out) {
-  const auto& m = toBitmap.m;
-  const auto apply = [&](Point p) {
-    return Place::of({m[0] * p.x + m[1] * p.y + m[2], m[3] * p.x + m[4] * p.y + m[5]});
+  const Steps steps(toBitmap, start);
+  const auto [from, step] = steps;
+  const auto where = [&](std::int64_t low, std::int64_t beyondEnd) {
+    return overlap(within(from.x, step.x, low, bitmap.width * kOne + beyondEnd, out.size()),
+                   within(from.y, step.y, low, bitmap.height * kOne + beyondEnd, out.size()));
   };
-  const Point from{m[0] * start.x + m[1] * start.y + m[2], m[3] * start.x + m[4] * start.y + m[5]};
-  // A sample touches the bitmap when it lies less than a pixel beyond its edge.
-  const Span across = within(from.x - 0.5, m[0], -1, bitmap.width, out.size());
-  const Span down = within(from.y - 0.5, m[3], -1, bitmap.height, out.size());
-  Span span{std::max(across.first, down.first), std::min(across.last, down.last)};
-  if (span.empty()) return {};
-
-  // The runs begin where they would for the whole row, so that the samples are the same.
-  span.first -= span.first % kRun;
-  start.x += static_cast<double>(span.first);
-  Place place = apply(start);
-  std::size_t at = span.first;
-  for (; at < span.last; at += kRun) {
-    start.x += kRun;
-    const Place end = apply(start);
-    resampleRun<true>(bitmap, place, end,
-                      out.subspan(at, std::min<std::size_t>(kRun, out.size() - at)));
-    place = end;
-  }
-  return {span.first, std::min(out.size(), at)};
+  // Less than a pixel beyond an edge, a sample still takes some of it.
+  const Span touching = where(-kOne, 0);
+  const Span inside = overlap(where(0, -kOne), touching);
+  const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap, steps.at(i)); };
+  for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);
+  resampleInside<true>(bitmap, steps.at(inside.first), step,
+                       out.subspan(inside.first, inside.last - inside.first));
+  for (std::size_t i = inside.last; i < touching.last; ++i) sampleAt(i);
+  return touching;
 }
 
 bool sampleable(const Projection& projection) {
@@ -304,13 +339,15 @@ void blendFill(Pixel fill, std::span<Pixel> under) {
 
 using Resample = Span (*)(const Bitmap&, const Projection&, Point, std::span<Pixel>);
 
-/// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more, in
-/// runs that begin at the sprite's left edge: so a pixel comes out the same whatever part of the
-/// sprite is painted. Returns where in `row` the first of them is, and the span that can show.
+/// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more. In
+/// perspective, in runs that begin at the sprite's left edge: so a pixel comes out the same
+/// whatever part of the sprite is painted. Returns where in `row` the first of them is, and the
+/// span that can show.
 std::pair<std::size_t, Span> resampleRow(Resample resample, const Sprite& sprite,
                                          const Projection& toBitmap, int left, int y,
                                          std::size_t width, std::vector<Pixel>& row) {
-  const auto lead = static_cast<std::size_t>((left - sprite.box.left) % kRun);
+  const bool inRuns = resample != resampleAffine && resample != resampleAffineInGeneral;
+  const auto lead = static_cast<std::size_t>(inRuns ? (left - sprite.box.left) % kRun : 0);
   const Span span = resample(*sprite.bitmap, toBitmap,
                              {static_cast<double>(left - static_cast<int>(lead)) + 0.5, y + 0.5},
                              std::span(row).first(lead + width));
@@ -320,17 +357,18 @@ std::pair<std::size_t, Span> resampleRow(Resample resample, const Sprite& sprite
 }
 
 /// Every pixel of `sprite` projected, sampled, washed and blended.
-void compositeInGeneral(const Sprite& sprite, const PixelRect& part, Bitmap& canvas) {
+void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const PixelGrid& canvas) {
   const Point corner{static_cast<double>(sprite.box.left), static_cast<double>(sprite.box.top)};
   const Projection toBitmap = sprite.toBitmap.value_or(Projection::scaledAndMoved(1, corner * -1));
   const auto width = static_cast<std::size_t>(part.width());
   std::vector<Pixel> buffer(width + kRun, sprite.fill);
+  const Resample resample = isAffine(toBitmap) && sampleable(toBitmap)
+                                ? resampleAffineInGeneral
+                                : resampleInPerspective<false>;
   for (int y = part.top; y < part.bottom; ++y) {
     std::size_t lead = 0;
     if (sprite.bitmap) {
-      lead =
-          resampleRow(resampleInPerspective<false>, sprite, toBitmap, part.left, y, width, buffer)
-              .first;
+      lead = resampleRow(resample, sprite, toBitmap, part.left, y, width, buffer).first;
     } else {
       std::ranges::fill(buffer, sprite.fill);
     }
@@ -346,7 +384,7 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, Bitmap& can
 
 }  // namespace
 
-void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas, Way way) {
+void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas, Way way) {
   const PixelRect part = sprite.box.clippedTo(area);
   if (part.empty()) return;
   if (way == Way::General) return compositeInGeneral(sprite, part, canvas);

@@ -25,6 +25,21 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+/// Rows of pixels, `stride` pixels apart, that may belong to someone else, such as a window.
+struct PixelGrid {
+  Pixel* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;
+
+  static PixelGrid of(Bitmap& bitmap) {
+    return {bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width};
+  }
+  Pixel* row(int y) const { return pixels + y * stride; }
+  std::size_t size() const { return static_cast<std::size_t>(width) * height; }
+  bool operator==(const PixelGrid&) const = default;
+};
+
 /// An image that is ready to be laid on the canvas.
 struct Sprite {
   /// The pixels that it can touch.
@@ -46,7 +61,11 @@ struct Sprite {
 enum class Way { Quickest, General };
 
 /// Draws the part of `sprite` that lies in `area`, which lies in the canvas.
-void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas,
+void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas,
                Way way = Way::Quickest);
+inline void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas,
+                      Way way = Way::Quickest) {
+  composite(sprite, area, PixelGrid::of(canvas), way);
+}
 
 }  // namespace pebblewick

@@ -75,11 +75,29 @@ bool hides(const Sprite& sprite, const PixelRect& area) {
 
 }  // namespace
 
-void Painter::fitInto(int width, int height) {
+PixelRect Painter::centredIn(int width, int height) {
   // Whole multiples of 8 by 5, so that a backdrop ends exactly at the last row and column.
   const int unit = std::max(1, std::min(width / 8, height / 5));
-  if (canvas_.width == unit * 8) return;
-  canvas_ = Bitmap(unit * 8, unit * 5);
+  const int left = std::max(0, (width - unit * 8) / 2);
+  const int top = std::max(0, (height - unit * 5) / 2);
+  return {left, top, left + unit * 8, top + unit * 5};
+}
+
+void Painter::fitInto(int width, int height) {
+  const PixelRect place = centredIn(width, height);
+  if (target_.pixels == own_.pixels.data() && own_.width == place.width()) return;
+  own_ = Bitmap(place.width(), place.height());
+  target_ = canvas_ = PixelGrid::of(own_);
+  place_ = place;
+  blank_ = true;
+}
+
+void Painter::fitInto(const PixelGrid& pixels) {
+  if (pixels == target_) return;
+  own_ = {};
+  target_ = pixels;
+  place_ = centredIn(std::min(pixels.width, static_cast<int>(pixels.stride)), pixels.height);
+  canvas_ = {pixels.row(place_.top) + place_.left, place_.width(), place_.height(), pixels.stride};
   blank_ = true;
 }
 
@@ -103,7 +121,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   }
   std::ranges::sort(shown);
   const auto [end, last] = std::ranges::unique(shown);
-  std::size_t budget = static_cast<std::size_t>(kSpareCanvases * canvas_.pixels.size());
+  std::size_t budget = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
   for (auto each = shown.begin(); each != end; ++each) budget += (*each)->pixels.size();
   cache_.endFrame(budget);
   return damage;
@@ -142,7 +160,7 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
   }
 
   const auto [lesser, greater] = std::minmax(quad.magnification.x, quad.magnification.y);
-  const double largest = std::sqrt(kBitmapCanvases * static_cast<double>(canvas_.pixels.size()) /
+  const double largest = std::sqrt(kBitmapCanvases * static_cast<double>(canvas_.size()) /
                                    (quad.bounds.width * quad.bounds.height));
   // Rounded, so that the noise in the length of a turned axis does not pass for growing.
   const double wanted = std::ceil(zoom * std::min(greater, 2 * lesser) * 1e5 - 0.01) / 1e5;

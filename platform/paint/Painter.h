@@ -12,19 +12,33 @@ class Painter {
 
   /// Makes the canvas as large as fits into that many pixels, in exactly the stage's proportions.
   void fitInto(int width, int height);
+  /// Paints straight into `pixels`, in the middle of them, as large as fits. They must keep what
+  /// was painted until the next frame; with other pixels, or after `forget`, it paints anew.
+  void fitInto(const PixelGrid& pixels);
+  /// The next frame is painted whole.
+  void forget() { blank_ = true; }
 
   /// Returns the parts of the canvas that changed; none for a still screen.
   std::vector<PixelRect> paint(DrawList list);
 
-  const Bitmap& canvas() const { return canvas_; }
+  /// A canvas of the painter's own.
+  const Bitmap& canvas() const { return own_; }
+  /// Where the canvas lies in the pixels that it was fitted into.
+  PixelRect place() const { return place_; }
 
  private:
   PixelRect wholeCanvas() const { return {0, 0, canvas_.width, canvas_.height}; }
+  /// The stage's proportions, as large as fits.
+  static PixelRect centredIn(int width, int height);
   std::optional<Sprite> spriteFor(const Quad& quad);
   std::vector<Sprite> visibleSprites();
 
   RasterCache cache_;
-  Bitmap canvas_;
+  Bitmap own_;
+  /// Those that it was fitted into, and the canvas in them.
+  PixelGrid target_;
+  PixelGrid canvas_;
+  PixelRect place_;
   DrawList list_;
   std::vector<Sprite> sprites_;
   bool blank_ = true;

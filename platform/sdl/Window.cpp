@@ -56,8 +56,8 @@ struct Window::Parts {
 
   /// Returns the window's pixels, which SDL makes anew whenever its size has changed.
   SDL_Surface& fitCanvas();
-  /// Copies part of the canvas to `screen`, and returns where it went.
-  SDL_Rect copy(const PixelRect& area, SDL_Surface& screen) const;
+  /// Puts part of the canvas on `screen`, unless it was painted there, and returns where it went.
+  SDL_Rect show(const PixelRect& area, SDL_Surface& screen) const;
   void showCursor(Cursor wanted);
   /// Takes a place in the window as shares of its width and height.
   Point toStage(double across, double down) const;
@@ -77,6 +77,8 @@ struct Window::Parts {
   Cursor cursor = Cursor::Arrow;
   /// The window must be drawn whole, whether or not the stage has changed.
   bool stale = true;
+  /// The canvas is part of the window's pixels.
+  bool direct = false;
   bool closed = false;
 };
 
@@ -84,14 +86,24 @@ SDL_Surface& Window::Parts::fitCanvas() {
   SDL_Surface* screen = SDL_GetWindowSurface(window.get());
   if (!screen) throwSdlError("cannot draw");
   output = {screen->w, screen->h};
-  painter.fitInto(output.x, output.y);
-  const Bitmap& canvas = painter.canvas();
-  picture = {(output.x - canvas.width) / 2, (output.y - canvas.height) / 2, canvas.width,
-             canvas.height};
+  // Where the window keeps pixels as the canvas does, the painter paints straight into them.
+  const Uint32 format = screen->format->format;
+  direct = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+           screen->pitch % sizeof(Pixel) == 0 && !SDL_MUSTLOCK(screen);
+  if (direct) {
+    painter.fitInto(PixelGrid{static_cast<Pixel*>(screen->pixels), screen->w, screen->h,
+                              screen->pitch / static_cast<int>(sizeof(Pixel))});
+  } else {
+    painter.fitInto(output.x, output.y);
+  }
+  const PixelRect place = painter.place();
+  picture = {place.left, place.top, place.width(), place.height()};
   return *screen;
 }
 
-SDL_Rect Window::Parts::copy(const PixelRect& area, SDL_Surface& screen) const {
+SDL_Rect Window::Parts::show(const PixelRect& area, SDL_Surface& screen) const {
+  SDL_Rect place{picture.x + area.left, picture.y + area.top, area.width(), area.height()};
+  if (direct) return place;
   const Bitmap& canvas = painter.canvas();
   // SDL only reads the pixels.
   auto* corner = const_cast<Pixel*>(canvas.row(area.top) + area.left);
@@ -99,7 +111,6 @@ SDL_Rect Window::Parts::copy(const PixelRect& area, SDL_Surface& screen) const {
       own(SDL_CreateRGBSurfaceWithFormatFrom(corner, area.width(), area.height(), 32,
                                              canvas.width * 4, SDL_PIXELFORMAT_RGB888),
           SDL_FreeSurface, "cannot draw");
-  SDL_Rect place{picture.x + area.left, picture.y + area.top, 0, 0};
   SDL_BlitSurface(part.get(), nullptr, &screen, &place);
   return place;
 }
@@ -214,17 +225,17 @@ bool Window::draw() {
   Parts& parts = *parts_;
   parts.showCursor(parts.runtime.stage.currentCursor());
   SDL_Surface& screen = parts.fitCanvas();
-  const std::vector<PixelRect> damage = parts.painter.paint(parts.runtime.stage.drawList());
-
-  std::vector<SDL_Rect> changed;
-  if (std::exchange(parts.stale, false)) {
+  const bool whole = std::exchange(parts.stale, false);
+  if (whole) {
     SDL_FillRect(&screen, nullptr,
                  SDL_MapRGB(screen.format, kLetterbox.r, kLetterbox.g, kLetterbox.b));
-    parts.copy({0, 0, parts.picture.w, parts.picture.h}, screen);
-    changed.push_back({0, 0, screen.w, screen.h});
-  } else {
-    for (const PixelRect& area : damage) changed.push_back(parts.copy(area, screen));
+    parts.painter.forget();
   }
+  std::vector<SDL_Rect> changed;
+  for (const PixelRect& area : parts.painter.paint(parts.runtime.stage.drawList())) {
+    changed.push_back(parts.show(area, screen));
+  }
+  if (whole) changed = {{0, 0, screen.w, screen.h}};
   if (changed.empty()) return false;
   SDL_UpdateWindowSurfaceRects(parts.window.get(), changed.data(),
                                static_cast<int>(changed.size()));

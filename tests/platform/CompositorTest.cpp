@@ -60,6 +60,9 @@ std::vector<Case> cases() {
   const Sprite upright{.box = {37, 21, 127, 81}, .bitmap = clear};
   const Projection turned =
       (Transform::scaledAndMoved({1, 1}, {120, 40}) * Transform::turnedAboutZ(31)).flattened();
+  const Projection mirrored =
+      (Transform::scaledAndMoved({1.2, -1.2}, {170, 120}) * Transform::turnedAboutZ(-160))
+          .flattened();
   const Projection inPerspective = (Transform::scaledAndMoved({1.3, 1.3}, {110, 50}) *
                                     Transform::turnedAboutY(50) * Transform::turnedAboutX(-20))
                                        .inPerspective();
@@ -80,6 +83,7 @@ std::vector<Case> cases() {
   all.push_back({"turned, tinted", placed(clear, turned, tinted)});
   all.push_back({"turned, transparent", placed(clear, turned, transparent)});
   all.push_back({"turned, solid", placed(solid, turned, {})});
+  all.push_back({"turned and mirrored", placed(clear, mirrored, {})});
   all.push_back({"in perspective", placed(clear, inPerspective, {})});
   all.push_back({"in perspective, transparent", placed(clear, inPerspective, transparent)});
   all.push_back(

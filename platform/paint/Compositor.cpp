@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PEBBLEWICK_AVX2 1
+#endif
 
 namespace pebblewick {
 namespace {
@@ -144,12 +148,100 @@ struct Weights {
 }
 #endif
 
+#if defined(PEBBLEWICK_AVX2)
+#define PEBBLEWICK_WITH_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+
+/// The weights of four samples, each in the low byte of its 64 bits.
+PEBBLEWICK_WITH_AVX2 __m256i weightsOf(__m256i places) {
+  return _mm256_and_si256(_mm256_srli_epi64(places, kFraction - 8), _mm256_set1_epi64x(0xFF));
+}
+
+/// Two samples, one in each half, each channel in 16 bits in the low half of that half, from the
+/// pixels around them, left and right of each in `above` and `below`, and their weights, which
+/// `spread` takes to every channel.
+PEBBLEWICK_WITH_AVX2 __m256i mixedPairs(__m256i above, __m256i below, __m256i down, __m256i across,
+                                        __m256i spread) {
+  const __m256i whole = _mm256_set1_epi16(256);
+  const __m256i downward = _mm256_shuffle_epi8(down, spread);
+  const __m256i upright = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(above, _mm256_sub_epi16(whole, downward)),
+                       _mm256_mullo_epi16(below, downward)),
+      8);
+  const __m256i sideways = _mm256_shuffle_epi8(across, spread);
+  const __m256i both = _mm256_mullo_epi16(
+      upright, _mm256_blend_epi16(_mm256_sub_epi16(whole, sideways), sideways, 0xF0));
+  return _mm256_srli_epi16(_mm256_add_epi16(both, _mm256_shuffle_epi32(both, 0x4E)), 8);
+}
+
+/// Four samples at the places in `x` and `y`, each channel in 16 bits, two in each half: the
+/// same sums as `mixedAt`.
+PEBBLEWICK_WITH_AVX2 __m256i mixedFourAt(const Pixel* pixels, std::int64_t width, __m256i x,
+                                         __m256i y) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i index =
+      _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, kFraction), _mm256_set1_epi64x(width)),
+                       _mm256_srli_epi64(x, kFraction));
+  const auto* above = reinterpret_cast<const long long*>(pixels);
+  const auto* below = reinterpret_cast<const long long*>(pixels + width);
+  const __m256i upper = _mm256_i64gather_epi64(above, index, sizeof(Pixel));
+  const __m256i lower = _mm256_i64gather_epi64(below, index, sizeof(Pixel));
+  const __m256i down = weightsOf(y);
+  const __m256i across = weightsOf(x);
+  // Each half holds two samples: the first takes its weights from byte 0, the second from byte 8.
+  const __m256i first =
+      mixedPairs(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), down, across,
+                 _mm256_set1_epi16(static_cast<short>(0xFF00)));
+  const __m256i second =
+      mixedPairs(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), down, across,
+                 _mm256_set1_epi16(static_cast<short>(0xFF08)));
+  return _mm256_unpacklo_epi64(first, second);
+}
+
+/// Four places, a step apart.
+PEBBLEWICK_WITH_AVX2 __m256i fourPlaces(std::int64_t from, std::int64_t step) {
+  return _mm256_setr_epi64x(from, from + step, from + 2 * step, from + 3 * step);
+}
+
+/// Samples eight at a time, as far as they go; returns how many it took.
+[[gnu::target("avx2")]] std::size_t resampleInsideByEight(const Bitmap& bitmap, Place place,
+                                                          Place step, std::span<Pixel> out) {
+  __m256i x = fourPlaces(place.x, step.x);
+  __m256i y = fourPlaces(place.y, step.y);
+  const __m256i halfAcross = _mm256_set1_epi64x(step.x * 4);
+  const __m256i halfDown = _mm256_set1_epi64x(step.y * 4);
+  std::size_t i = 0;
+  for (; i + 8 <= out.size(); i += 8) {
+    const __m256i first = mixedFourAt(bitmap.pixels.data(), bitmap.width, x, y);
+    x = _mm256_add_epi64(x, halfAcross);
+    y = _mm256_add_epi64(y, halfDown);
+    const __m256i second = mixedFourAt(bitmap.pixels.data(), bitmap.width, x, y);
+    x = _mm256_add_epi64(x, halfAcross);
+    y = _mm256_add_epi64(y, halfDown);
+    // Packed, the samples lie as 0 1 4 5 2 3 6 7.
+    const __m256i eight = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.data() + i), eight);
+  }
+  return i;
+}
+
+const bool hasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 /// Samples evenly from `place` on, where all four pixels around every sample are in the bitmap.
 template <bool kQuick>
 void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pixel> out) {
   const Pixel* pixels = bitmap.pixels.data();
   const std::int64_t width = bitmap.width;
   std::size_t i = 0;
+#if defined(PEBBLEWICK_AVX2)
+  if (kQuick && hasAvx2) {
+    i = resampleInsideByEight(bitmap, place, step, out);
+    place = place + step * static_cast<std::int64_t>(i);
+  }
+#endif
 #if defined(__SSE2__)
   if constexpr (kQuick) {
     // Only the fractions are needed side by side, and they live in the low bits.
@@ -235,19 +327,25 @@ bool isAffine(const Projection& projection) {
   return projection.m[6] == 0 && projection.m[7] == 0 && projection.m[8] == 1;
 }
 
-/// The steps `i` from 0 to `count` at which `from + i * step` lies in [`low`, `high`).
+/// The steps `i` from 0 to `count` at which `from + i * step` lies in [`low`, `high`). Worked out
+/// in floating point, and then made exact.
 Span within(std::int64_t from, std::int64_t step, std::int64_t low, std::int64_t high,
             std::size_t count) {
   if (step == 0) return from >= low && from < high ? Span{0, count} : Span{};
   if (step < 0) return within(-from, -step, 1 - high, 1 - low, count);
-  // For a positive divisor, division rounds a quotient at or below zero up already.
-  const auto stepsTo = [&](std::int64_t value) {
-    const std::int64_t distance = value - from;
-    return distance / step + (distance > 0 && distance % step != 0 ? 1 : 0);
-  };
   const auto steps = static_cast<std::int64_t>(count);
-  const std::int64_t first = std::clamp<std::int64_t>(stepsTo(low), 0, steps);
-  const std::int64_t last = std::clamp<std::int64_t>(stepsTo(high), first, steps);
+  const double perStep = 1.0 / static_cast<double>(step);
+  // The fewest steps that reach `value`.
+  const auto stepsTo = [&](std::int64_t value) {
+    const double guess = static_cast<double>(value - from) * perStep;
+    auto i =
+        static_cast<std::int64_t>(std::clamp(std::ceil(guess), 0.0, static_cast<double>(steps)));
+    while (i > 0 && from + (i - 1) * step >= value) --i;
+    while (i < steps && from + i * step < value) ++i;
+    return i;
+  };
+  const std::int64_t first = stepsTo(low);
+  const std::int64_t last = std::max(first, stepsTo(high));
   return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
 }
 
@@ -337,6 +435,13 @@ void blendFill(Pixel fill, std::span<Pixel> under) {
   for (Pixel& pixel : under) pixel = fill + scaled(pixel, keep);
 }
 
+/// A row to work in, of at least `size` pixels, kept from one picture to the next.
+std::vector<Pixel>& scratch(std::size_t size) {
+  thread_local std::vector<Pixel> row;
+  if (row.size() < size) row.resize(size);
+  return row;
+}
+
 using Resample = Span (*)(const Bitmap&, const Projection&, Point, std::span<Pixel>);
 
 /// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more. In
@@ -361,7 +466,7 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
   const Point corner{static_cast<double>(sprite.box.left), static_cast<double>(sprite.box.top)};
   const Projection toBitmap = sprite.toBitmap.value_or(Projection::scaledAndMoved(1, corner * -1));
   const auto width = static_cast<std::size_t>(part.width());
-  std::vector<Pixel> buffer(width + kRun, sprite.fill);
+  std::vector<Pixel>& buffer = scratch(width + kRun);
   const Resample resample = isAffine(toBitmap) && sampleable(toBitmap)
                                 ? resampleAffineInGeneral
                                 : resampleInPerspective<false>;
@@ -370,7 +475,7 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
     if (sprite.bitmap) {
       lead = resampleRow(resample, sprite, toBitmap, part.left, y, width, buffer).first;
     } else {
-      std::ranges::fill(buffer, sprite.fill);
+      std::fill_n(buffer.begin(), width, sprite.fill);
     }
     const std::span<Pixel> row = std::span(buffer).subspan(lead, width);
     washRow(sprite.wash, row);
@@ -417,12 +522,12 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
                             : isAffine(*sprite.toBitmap) && sampleable(*sprite.toBitmap)
                                 ? resampleAffine
                                 : resampleInPerspective<true>;
-  std::vector<Pixel> row(width + kRun);
+  std::vector<Pixel>& row = scratch(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
     std::size_t lead = 0;
     Span span{0, width};
     if (!sprite.bitmap) {
-      std::ranges::fill(row, sprite.fill);
+      std::fill_n(row.begin(), width, sprite.fill);
     } else if (resample) {
       std::tie(lead, span) =
           resampleRow(resample, sprite, *sprite.toBitmap, part.left, y, width, row);

@@ -328,13 +328,12 @@ bool isAffine(const Projection& projection) {
 }
 
 /// The steps `i` from 0 to `count` at which `from + i * step` lies in [`low`, `high`). Worked out
-/// in floating point, and then made exact.
-Span within(std::int64_t from, std::int64_t step, std::int64_t low, std::int64_t high,
-            std::size_t count) {
+/// in floating point with `perStep`, 1 / `step`, and then made exact.
+Span within(std::int64_t from, std::int64_t step, double perStep, std::int64_t low,
+            std::int64_t high, std::size_t count) {
   if (step == 0) return from >= low && from < high ? Span{0, count} : Span{};
-  if (step < 0) return within(-from, -step, 1 - high, 1 - low, count);
+  if (step < 0) return within(-from, -step, -perStep, 1 - high, 1 - low, count);
   const auto steps = static_cast<std::int64_t>(count);
-  const double perStep = 1.0 / static_cast<double>(step);
   // The fewest steps that reach `value`.
   const auto stepsTo = [&](std::int64_t value) {
     const double guess = static_cast<double>(value - from) * perStep;
@@ -355,53 +354,58 @@ Span overlap(Span a, Span b) {
   return both.empty() ? Span{b.last, b.last} : both;
 }
 
-/// With no depth to divide by, a row's samples lie evenly spaced, each where its own pixel puts it
-/// whatever part of the row is painted. Only those that touch the bitmap are sampled, and only
-/// those by its edges with care.
-/// Where a row's samples lie when there is no depth: evenly spaced from `from`, the place of the
-/// pixel centred on `start`, each where its own pixel puts it whatever part of the row is painted.
-struct Steps {
-  Place from;
-  Place step;
+/// A bitmap with no depth to divide by: along a row its samples lie evenly spaced, each where its
+/// own pixel puts it whatever part of the row is painted.
+class EvenRows {
+ public:
+  EvenRows(const Bitmap& bitmap, const Projection& toBitmap)
+      : bitmap_(bitmap),
+        m_(toBitmap.m),
+        step_{Place::fixed(m_[0]), Place::fixed(m_[3])},
+        perStep_{1.0 / static_cast<double>(step_.x), 1.0 / static_cast<double>(step_.y)} {}
 
-  Steps(const Projection& toBitmap, Point start) {
-    const auto& m = toBitmap.m;
-    const Place rowStart =
-        Place::of({m[0] * 0.5 + m[1] * start.y + m[2], m[3] * 0.5 + m[4] * start.y + m[5]});
-    step = {Place::fixed(m[0]), Place::fixed(m[3])};
-    from = rowStart + step * std::lround(start.x - 0.5);
+  /// The general way: every pixel of the row from the one centred on `start`, with care.
+  Span resampleWithCare(Point start, std::span<Pixel> out) const {
+    const Place from = firstPlace(start);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = sampleAnywhere(bitmap_, at(from, i));
+    return {0, out.size()};
   }
-  Place at(std::size_t i) const { return from + step * static_cast<std::int64_t>(i); }
+
+  /// The same samples, but only those that touch the bitmap, and only those by its edges with
+  /// care.
+  Span resample(Point start, std::span<Pixel> out) const {
+    const Place from = firstPlace(start);
+    const auto where = [&](std::int64_t low, std::int64_t beyondEnd) {
+      const auto along = [&](std::int64_t place, std::int64_t step, double perStep, int length) {
+        return within(place, step, perStep, low, length * kOne + beyondEnd, out.size());
+      };
+      return overlap(along(from.x, step_.x, perStep_.x, bitmap_.width),
+                     along(from.y, step_.y, perStep_.y, bitmap_.height));
+    };
+    // Less than a pixel beyond an edge, a sample still takes some of it.
+    const Span touching = where(-kOne, 0);
+    const Span inside = overlap(where(0, -kOne), touching);
+    const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap_, at(from, i)); };
+    for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);
+    resampleInside<true>(bitmap_, at(from, inside.first), step_,
+                         out.subspan(inside.first, inside.last - inside.first));
+    for (std::size_t i = inside.last; i < touching.last; ++i) sampleAt(i);
+    return touching;
+  }
+
+ private:
+  Place firstPlace(Point start) const {
+    const Place rowStart =
+        Place::of({m_[0] * 0.5 + m_[1] * start.y + m_[2], m_[3] * 0.5 + m_[4] * start.y + m_[5]});
+    return rowStart + step_ * std::lround(start.x - 0.5);
+  }
+  Place at(Place from, std::size_t i) const { return from + step_ * static_cast<std::int64_t>(i); }
+
+  const Bitmap& bitmap_;
+  std::array<double, 9> m_;
+  Place step_;
+  Point perStep_;
 };
-
-/// The way the general path samples a picture that is not in perspective: every pixel with care.
-Span resampleAffineInGeneral(const Bitmap& bitmap, const Projection& toBitmap, Point start,
-                             std::span<Pixel> out) {
-  const Steps steps(toBitmap, start);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = sampleAnywhere(bitmap, steps.at(i));
-  return {0, out.size()};
-}
-
-/// As the general path, but only the samples that touch the bitmap, and only those by its edges
-/// with care.
-Span resampleAffine(const Bitmap& bitmap, const Projection& toBitmap, Point start,
-                    std::span<Pixel> out) {
-  const Steps steps(toBitmap, start);
-  const auto [from, step] = steps;
-  const auto where = [&](std::int64_t low, std::int64_t beyondEnd) {
-    return overlap(within(from.x, step.x, low, bitmap.width * kOne + beyondEnd, out.size()),
-                   within(from.y, step.y, low, bitmap.height * kOne + beyondEnd, out.size()));
-  };
-  // Less than a pixel beyond an edge, a sample still takes some of it.
-  const Span touching = where(-kOne, 0);
-  const Span inside = overlap(where(0, -kOne), touching);
-  const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap, steps.at(i)); };
-  for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);
-  resampleInside<true>(bitmap, steps.at(inside.first), step,
-                       out.subspan(inside.first, inside.last - inside.first));
-  for (std::size_t i = inside.last; i < touching.last; ++i) sampleAt(i);
-  return touching;
-}
 
 bool sampleable(const Projection& projection) {
   return std::ranges::all_of(projection.m, [](double entry) { return std::abs(entry) < 1e6; });
@@ -442,23 +446,26 @@ std::vector<Pixel>& scratch(std::size_t size) {
   return row;
 }
 
-using Resample = Span (*)(const Bitmap&, const Projection&, Point, std::span<Pixel>);
-
-/// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more. In
-/// perspective, in runs that begin at the sprite's left edge: so a pixel comes out the same
-/// whatever part of the sprite is painted. Returns where in `row` the first of them is, and the
-/// span that can show.
-std::pair<std::size_t, Span> resampleRow(Resample resample, const Sprite& sprite,
-                                         const Projection& toBitmap, int left, int y,
-                                         std::size_t width, std::vector<Pixel>& row) {
-  const bool inRuns = resample != resampleAffine && resample != resampleAffineInGeneral;
+/// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more, by
+/// `resample(start, out)`. In perspective, `inRuns`, it samples in runs that begin at the sprite's
+/// left edge: so a pixel comes out the same whatever part of the sprite is painted. Returns where
+/// in `row` the first of them is, and the span that can show.
+template <class Resample>
+std::pair<std::size_t, Span> resampleRow(const Resample& resample, bool inRuns,
+                                         const Sprite& sprite, int left, int y, std::size_t width,
+                                         std::vector<Pixel>& row) {
   const auto lead = static_cast<std::size_t>(inRuns ? (left - sprite.box.left) % kRun : 0);
-  const Span span = resample(*sprite.bitmap, toBitmap,
-                             {static_cast<double>(left - static_cast<int>(lead)) + 0.5, y + 0.5},
-                             std::span(row).first(lead + width));
+  const Span span =
+      resample(Point{static_cast<double>(left - static_cast<int>(lead)) + 0.5, y + 0.5},
+               std::span(row).first(lead + width));
   return {lead,
           {std::max(span.first, lead) - lead,
            std::max(std::min(span.last, lead + width), lead) - lead}};
+}
+
+std::optional<EvenRows> evenRowsOf(const Bitmap& bitmap, const Projection& toBitmap) {
+  if (!isAffine(toBitmap) || !sampleable(toBitmap)) return std::nullopt;
+  return EvenRows(bitmap, toBitmap);
 }
 
 /// Every pixel of `sprite` projected, sampled, washed and blended.
@@ -467,13 +474,20 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
   const Projection toBitmap = sprite.toBitmap.value_or(Projection::scaledAndMoved(1, corner * -1));
   const auto width = static_cast<std::size_t>(part.width());
   std::vector<Pixel>& buffer = scratch(width + kRun);
-  const Resample resample = isAffine(toBitmap) && sampleable(toBitmap)
-                                ? resampleAffineInGeneral
-                                : resampleInPerspective<false>;
+  const std::optional<EvenRows> even =
+      sprite.bitmap ? evenRowsOf(*sprite.bitmap, toBitmap) : std::nullopt;
+  const auto inPerspective = [&](Point start, std::span<Pixel> out) {
+    return resampleInPerspective<false>(*sprite.bitmap, toBitmap, start, out);
+  };
+  const auto evenly = [&](Point start, std::span<Pixel> out) {
+    return even->resampleWithCare(start, out);
+  };
   for (int y = part.top; y < part.bottom; ++y) {
     std::size_t lead = 0;
-    if (sprite.bitmap) {
-      lead = resampleRow(resample, sprite, toBitmap, part.left, y, width, buffer).first;
+    if (even) {
+      lead = resampleRow(evenly, false, sprite, part.left, y, width, buffer).first;
+    } else if (sprite.bitmap) {
+      lead = resampleRow(inPerspective, true, sprite, part.left, y, width, buffer).first;
     } else {
       std::fill_n(buffer.begin(), width, sprite.fill);
     }
@@ -518,19 +532,23 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
     return;
   }
 
-  const Resample resample = !sprite.toBitmap ? nullptr
-                            : isAffine(*sprite.toBitmap) && sampleable(*sprite.toBitmap)
-                                ? resampleAffine
-                                : resampleInPerspective<true>;
+  const std::optional<EvenRows> even = sprite.bitmap && sprite.toBitmap
+                                           ? evenRowsOf(*sprite.bitmap, *sprite.toBitmap)
+                                           : std::nullopt;
+  const auto inPerspective = [&](Point start, std::span<Pixel> out) {
+    return resampleInPerspective<true>(*sprite.bitmap, *sprite.toBitmap, start, out);
+  };
+  const auto evenly = [&](Point start, std::span<Pixel> out) { return even->resample(start, out); };
   std::vector<Pixel>& row = scratch(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
     std::size_t lead = 0;
     Span span{0, width};
     if (!sprite.bitmap) {
       std::fill_n(row.begin(), width, sprite.fill);
-    } else if (resample) {
+    } else if (sprite.toBitmap) {
       std::tie(lead, span) =
-          resampleRow(resample, sprite, *sprite.toBitmap, part.left, y, width, row);
+          even ? resampleRow(evenly, false, sprite, part.left, y, width, row)
+               : resampleRow(inPerspective, true, sprite, part.left, y, width, row);
       if (span.empty()) continue;
     } else {
       std::copy_n(sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width,

@@ -1,5 +1,7 @@
 #include "platform/paint/Painter.h"
 
+#include <span>
+
 namespace pebblewick {
 namespace {
 
@@ -22,39 +24,56 @@ bool isUpright(const Projection& projection) {
   return m[0] > 0 && m[4] > 0 && askew < 1e-6 && std::abs(m[8] - 1) < 1e-6;
 }
 
-/// Adds the part of `rect` that is not yet in `damage`, which is a set of rectangles that do not
-/// overlap, so that no pixel is painted twice and none that has not changed is painted at all.
-void addDamage(std::vector<PixelRect>& damage, const PixelRect& rect) {
-  if (rect.empty()) return;
-  std::vector<PixelRect> pieces{rect};
-  for (const PixelRect& old : damage) {
-    std::vector<PixelRect> left;
-    for (const PixelRect& piece : pieces) {
-      const PixelRect overlap = piece.clippedTo(old);
-      if (overlap.empty()) {
-        left.push_back(piece);
-        continue;
-      }
-      // Above, below, and to either side of the overlap.
-      for (const PixelRect& part :
-           {PixelRect{piece.left, piece.top, piece.right, overlap.top},
-            PixelRect{piece.left, overlap.bottom, piece.right, piece.bottom},
-            PixelRect{piece.left, overlap.top, overlap.left, overlap.bottom},
-            PixelRect{overlap.right, overlap.top, piece.right, overlap.bottom}}) {
-        if (!part.empty()) left.push_back(part);
+/// The pixels that any of `rects` covers, as rectangles that do not overlap, so that no pixel is
+/// painted twice: in bands from top to bottom, and in each band as few as can be, side by side.
+std::vector<PixelRect> inBands(const std::vector<PixelRect>& rects) {
+  std::vector<int> edges;
+  for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.top, rect.bottom});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+  std::vector<PixelRect> bands;
+  std::size_t lastBand = 0;  // where the band above begins in `bands`
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i];
+    const int bottom = edges[i + 1];
+    std::vector<std::pair<int, int>> spans;
+    for (const PixelRect& rect : rects) {
+      if (rect.top <= top && rect.bottom >= bottom) spans.emplace_back(rect.left, rect.right);
+    }
+    std::ranges::sort(spans);
+    std::vector<PixelRect> band;
+    for (const auto& [left, right] : spans) {
+      if (!band.empty() && left <= band.back().right) {
+        band.back().right = std::max(band.back().right, right);
+      } else {
+        band.push_back({left, top, right, bottom});
       }
     }
-    pieces = std::move(left);
-    if (pieces.empty()) return;
+    // A band that goes on the one above, side for side, makes it taller.
+    const auto above = std::span(bands).subspan(lastBand);
+    const bool goesOn = !band.empty() && above.size() == band.size() &&
+                        std::ranges::equal(above, band, [&](const auto& a, const auto& b) {
+                          return a.bottom == top && a.left == b.left && a.right == b.right;
+                        });
+    if (goesOn) {
+      for (PixelRect& rect : above) rect.bottom = bottom;
+    } else {
+      lastBand = bands.size();
+      bands.insert(bands.end(), band.begin(), band.end());
+    }
   }
-  damage.insert(damage.end(), pieces.begin(), pieces.end());
+  return bands;
 }
 
 /// Where two frames can differ: under every sprite that is not in both, in the same order.
 std::vector<PixelRect> differences(const std::vector<Sprite>& before,
                                    const std::vector<Sprite>& now, const PixelRect& canvas) {
-  std::vector<PixelRect> damage;
-  const auto mark = [&](const Sprite& sprite) { addDamage(damage, sprite.box.clippedTo(canvas)); };
+  std::vector<PixelRect> changed;
+  const auto mark = [&](const Sprite& sprite) {
+    const PixelRect box = sprite.box.clippedTo(canvas);
+    if (!box.empty()) changed.push_back(box);
+  };
   auto unmatched = before.begin();
   for (const Sprite& sprite : now) {
     const auto match = std::find(unmatched, before.end(), sprite);
@@ -66,7 +85,7 @@ std::vector<PixelRect> differences(const std::vector<Sprite>& before,
     }
   }
   std::for_each(unmatched, before.end(), mark);
-  return damage;
+  return inBands(changed);
 }
 
 bool hides(const Sprite& sprite, const PixelRect& area) {

@@ -49,7 +49,12 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
       case 1: node.bringToFront(); break;
       default: node.moveTo({random.next() * 400 - 20, random.next() * 300 - 20});
     }
-    paint();
+    const std::vector<PixelRect> damage = paint();
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        ASSERT_TRUE(damage[i].clippedTo(damage[j]).empty()) << "a pixel is repainted twice";
+      }
+    }
     if (step % 10 == 9) {
       ASSERT_TRUE(painter.canvas().pixels == picture().pixels) << step;
     }

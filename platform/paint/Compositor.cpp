@@ -336,9 +336,9 @@ Span within(std::int64_t from, std::int64_t step, double perStep, std::int64_t l
   const auto steps = static_cast<std::int64_t>(count);
   // The fewest steps that reach `value`.
   const auto stepsTo = [&](std::int64_t value) {
+    // Near enough for the steps below, and with no rounding call.
     const double guess = static_cast<double>(value - from) * perStep;
-    auto i =
-        static_cast<std::int64_t>(std::clamp(std::ceil(guess), 0.0, static_cast<double>(steps)));
+    auto i = static_cast<std::int64_t>(std::clamp(guess, 0.0, static_cast<double>(steps)));
     while (i > 0 && from + (i - 1) * step >= value) --i;
     while (i < steps && from + i * step < value) ++i;
     return i;
@@ -426,8 +426,54 @@ void washRow(const Wash& wash, std::span<Pixel> row) {
   }
 }
 
+#if defined(PEBBLEWICK_AVX2)
+/// What shows of `channels`, of the canvas in 16 bits each, through the `pixels` laid over them,
+/// whose opacities `spread` takes to the channels.
+PEBBLEWICK_WITH_AVX2 __m256i keptUnder(__m256i pixels, __m256i channels, __m256i spread) {
+  const __m256i keep =
+      _mm256_sub_epi16(_mm256_set1_epi16(256), _mm256_shuffle_epi8(pixels, spread));
+  return _mm256_srli_epi16(_mm256_mullo_epi16(channels, keep), 8);
+}
+
+/// Blends eight pixels at a time, as far as they go, and returns how many it took: the same sums as
+/// `blendRow`. Where all eight are clear it leaves the canvas alone, and where all are solid it
+/// only copies them.
+[[gnu::target("avx2")]] std::size_t blendRowByEight(std::span<const Pixel> row, Pixel* under) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i solid = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+  // Spreads each pixel's opacity over its four channels, for the first and the last two pixels
+  // of each half.
+  const __m256i firstTwo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,
+                                            3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+  const __m256i lastTwo = _mm256_add_epi8(firstTwo, _mm256_set1_epi16(8));
+  std::size_t i = 0;
+  for (; i + 8 <= row.size(); i += 8) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.data() + i));
+    if (_mm256_testz_si256(pixels, pixels)) continue;
+    auto* canvas = reinterpret_cast<__m256i*>(under + i);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, solid), solid)) == -1) {
+      _mm256_storeu_si256(canvas, pixels);
+      continue;
+    }
+    const __m256i below = _mm256_loadu_si256(canvas);
+    const __m256i left =
+        _mm256_packus_epi16(keptUnder(pixels, _mm256_unpacklo_epi8(below, zero), firstTwo),
+                            keptUnder(pixels, _mm256_unpackhi_epi8(below, zero), lastTwo));
+    _mm256_storeu_si256(canvas, _mm256_add_epi32(pixels, left));
+  }
+  return i;
+}
+#endif
+
 /// Written without branches, so that the compiler can blend several pixels at once.
 void blendRow(std::span<const Pixel> row, Pixel* under) {
+#if defined(PEBBLEWICK_AVX2)
+  if (hasAvx2) {
+    const std::size_t done = blendRowByEight(row, under);
+    row = row.subspan(done);
+    under += done;
+  }
+#endif
   for (const Pixel pixel : row) {
     *under = pixel + scaled(*under, 256 - (pixel >> 24));
     ++under;

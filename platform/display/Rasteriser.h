@@ -1,7 +1,9 @@
 // What the platform needs from a graphics library: pictures and letters as pixels.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "platform/display/DrawList.h"
@@ -36,6 +38,38 @@ struct Bitmap {
 
   Pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
   const Pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+
+  /// Notes where the bitmap is clear, so that drawing can pass over it.
+  void findInk() {
+    ink.assign(static_cast<std::size_t>((height + kBand - 1) / kBand), {width, -1});
+    for (int y = 0; y < height; ++y) {
+      auto& [first, last] = ink[static_cast<std::size_t>(y / kBand)];
+      const Pixel* begin = row(y);
+      const Pixel* end = begin + width;
+      const Pixel* left = std::find_if(begin, end, [](Pixel p) { return p != 0; });
+      if (left == end) continue;
+      const auto right =
+          std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(left),
+                       [](Pixel p) { return p != 0; });
+      first = std::min(first, static_cast<int>(left - begin));
+      last = std::max(last, static_cast<int>(right.base() - begin) - 1);
+    }
+  }
+  /// Whether all the pixels from column `left` to `right` and from row `top` to `bottom`, all in
+  /// the bitmap, are known to be clear.
+  bool clear(int left, int top, int right, int bottom) const {
+    if (ink.empty()) return false;
+    for (int band = top / kBand; band <= bottom / kBand; ++band) {
+      const auto [first, last] = ink[static_cast<std::size_t>(band)];
+      if (left <= last && right >= first) return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kBand = 8;
+  /// Once the ink is found: in each band of kBand rows, the first and the last column with any.
+  std::vector<std::pair<int, int>> ink;
 };
 
 class Rasteriser {

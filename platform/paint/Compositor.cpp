@@ -148,6 +148,15 @@ struct Weights {
 }
 #endif
 
+/// Whether every sample on the way from `first` to `last`, all inside the bitmap, is clear.
+bool clearAround(const Bitmap& bitmap, Place first, Place last) {
+  const auto column = [](Place place) { return static_cast<int>(place.column()); };
+  const auto row = [](Place place) { return static_cast<int>(place.row()); };
+  return bitmap.clear(std::min(column(first), column(last)), std::min(row(first), row(last)),
+                      std::max(column(first), column(last)) + 1,
+                      std::max(row(first), row(last)) + 1);
+}
+
 #if defined(PEBBLEWICK_AVX2)
 #define PEBBLEWICK_WITH_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
 
@@ -385,12 +394,27 @@ class EvenRows {
     // Less than a pixel beyond an edge, a sample still takes some of it.
     const Span touching = where(-kOne, 0);
     const Span inside = overlap(where(0, -kOne), touching);
+    // Where the bitmap is clear at either end of the row, there is nothing to sample.
+    Span inked = inside;
+    const auto clearRun = [&](std::size_t i) {
+      return clearAround(bitmap_, at(from, i), at(from, i + kRun - 1));
+    };
+    while (inked.last - inked.first >= kRun && clearRun(inked.first)) inked.first += kRun;
+    while (inked.last - inked.first >= kRun && clearRun(inked.last - kRun)) inked.last -= kRun;
+
     const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap_, at(from, i)); };
     for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);
-    resampleInside<true>(bitmap_, at(from, inside.first), step_,
-                         out.subspan(inside.first, inside.last - inside.first));
+    std::fill(out.begin() + inside.first, out.begin() + inked.first, 0);
+    resampleInside<true>(bitmap_, at(from, inked.first), step_,
+                         out.subspan(inked.first, inked.last - inked.first));
+    std::fill(out.begin() + inked.last, out.begin() + inside.last, 0);
     for (std::size_t i = inside.last; i < touching.last; ++i) sampleAt(i);
-    return touching;
+
+    const auto clear = [&](std::size_t begin, std::size_t end) {
+      return std::all_of(out.begin() + begin, out.begin() + end, [](Pixel p) { return p == 0; });
+    };
+    return {clear(touching.first, inside.first) ? inked.first : touching.first,
+            clear(inside.last, touching.last) ? inked.last : touching.last};
   }
 
  private:

@@ -78,6 +78,7 @@ RasterCache::Raster RasterCache::rasterise(const Image& image, const Rect& bound
     drawnScale = std::max(bitmap.width, bitmap.height) / std::max(bounds.width, bounds.height);
   }
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
+  bitmap.findInk();
   return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, drawnScale, opaque};
 }
 

@@ -22,6 +22,17 @@ std::shared_ptr<const Bitmap> picture(bool solid) {
       bitmap->row(y)[x] = toPixel(color, alpha);
     }
   }
+  bitmap->findInk();
+  return bitmap;
+}
+
+/// The same, in a clear frame as wide as itself, which drawing may pass over.
+std::shared_ptr<const Bitmap> framed(const Bitmap& inside) {
+  auto bitmap = std::make_shared<Bitmap>(inside.width * 3, inside.height * 3);
+  for (int y = 0; y < inside.height; ++y) {
+    std::copy_n(inside.row(y), inside.width, bitmap->row(y + inside.height) + inside.width);
+  }
+  bitmap->findInk();
   return bitmap;
 }
 
@@ -84,6 +95,8 @@ std::vector<Case> cases() {
   all.push_back({"turned, transparent", placed(clear, turned, transparent)});
   all.push_back({"turned, solid", placed(solid, turned, {})});
   all.push_back({"turned and mirrored", placed(clear, mirrored, {})});
+  const Projection turnedWide = turned * Projection::scaledAndMoved(1, {-90, -60});
+  all.push_back({"turned, in a clear frame", placed(framed(*clear), turnedWide, {})});
   all.push_back({"in perspective", placed(clear, inPerspective, {})});
   all.push_back({"in perspective, transparent", placed(clear, inPerspective, transparent)});
   all.push_back(

@@ -7,7 +7,7 @@ namespace {
 
 /// Besides what is on the stage, the cache holds at most this many canvases of pixels, and one
 /// bitmap at most this many.
-constexpr double kSpareCanvases = 1;
+constexpr double kSpareCanvases = 0.25;
 constexpr double kBitmapCanvases = 4;
 
 int nearest(double value) {

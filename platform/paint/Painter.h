@@ -15,6 +15,8 @@ class Painter {
   /// Paints straight into `pixels`, in the middle of them, as large as fits. They must keep what
   /// was painted until the next frame; with other pixels, or after `forget`, it paints anew.
   void fitInto(const PixelGrid& pixels);
+  /// Pictures that change size get their new bitmaps on another thread; see `RasterCache`.
+  void rasteriseAside() { cache_.rasteriseAside(); }
   /// The next frame is painted whole.
   void forget() { blank_ = true; }
 

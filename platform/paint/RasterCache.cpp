@@ -1,5 +1,7 @@
 #include "platform/paint/RasterCache.h"
 
+#include <utility>
+
 #include "platform/display/Artwork.h"
 
 #if defined(__GLIBC__)
@@ -39,7 +41,89 @@ Bitmap drawPlate(const Plate& plate, double scale) {
   return bitmap;
 }
 
+/// While a better bitmap is on its way, one this much too small or too large will do.
+constexpr double kMakeDoAside = 2;
+
+RasterCache::Raster rasterise(Rasteriser& rasteriser, const Image& image, const Rect& bounds,
+                              double scale) {
+  Bitmap bitmap;
+  double drawnScale = scale;
+  if (const auto* plate = std::get_if<Plate>(&image)) {
+    bitmap = drawPlate(*plate, scale);
+  } else if (const auto* run = std::get_if<TextRun>(&image)) {
+    bitmap = rasteriser.draw(*run, bounds, scale);
+  } else {
+    bitmap = rasteriser.draw(*std::get<std::shared_ptr<const Artwork>>(image), scale);
+    drawnScale = std::max(bitmap.width, bitmap.height) / std::max(bounds.width, bounds.height);
+  }
+  const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
+  bitmap.findInk();
+  return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, drawnScale, opaque};
+}
+
 }  // namespace
+
+RasterCache::Aside::Aside(Rasteriser& rasteriser)
+    : rasteriser_(rasteriser), thread_([this](const std::stop_token& stop) { work(stop); }) {}
+
+void RasterCache::Aside::add(Job job) {
+  const std::scoped_lock lock(mutex_);
+  jobs_.push_back(std::move(job));
+  wake_.notify_one();
+}
+
+std::vector<RasterCache::Aside::Done> RasterCache::Aside::takeDone() {
+  const std::scoped_lock lock(mutex_);
+  return std::exchange(done_, {});
+}
+
+void RasterCache::Aside::work(const std::stop_token& stop) {
+  while (true) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Raster raster = rasterise(rasteriser_, job.artwork, job.bounds, job.scale);
+    const std::scoped_lock lock(mutex_);
+    done_.push_back({std::move(job), std::move(raster)});
+  }
+}
+
+void RasterCache::rasteriseAside() {
+  if (!aside_) aside_ = std::make_unique<Aside>(rasteriser_);
+}
+
+void RasterCache::takeWhatWasDoneAside() {
+  if (!aside_) return;
+  for (auto& [job, raster] : aside_->takeDone()) {
+    Entry& entry = entries_[job.artwork];
+    std::erase(entry.coming, job.scale);
+    raster.lastUsed = frame_;
+    entry.rasters.push_back(std::move(raster));
+  }
+}
+
+RasterCache::Raster* RasterCache::makeDoAside(const Image& image, Entry& entry, const Rect& bounds,
+                                              double scale, double wanted) {
+  const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&image);
+  if (!aside_ || !artwork) return nullptr;
+  const auto near = std::ranges::min_element(entry.rasters, {}, [&](const Raster& raster) {
+    return std::abs(std::log(raster.scale / scale));
+  });
+  if (near == entry.rasters.end() || near->scale < scale / kMakeDoAside ||
+      near->scale > scale * kMakeDoAside) {
+    return nullptr;
+  }
+  if (std::ranges::find(entry.coming, wanted) == entry.coming.end()) {
+    entry.coming.push_back(wanted);
+    aside_->add({*artwork, bounds, wanted});
+  }
+  madeDoIn_ = frame_;
+  return &*near;
+}
 
 RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, double scale,
                                      bool upright) {
@@ -59,30 +143,19 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
     });
   }
   if (found == entry.rasters.end()) {
-    found = entry.rasters.insert(found,
-                                 rasterise(image, bounds, wantsExact ? scale : nextStepUp(scale)));
+    const double wanted = wantsExact ? scale : nextStepUp(scale);
+    if (Raster* makeDo = makeDoAside(image, entry, bounds, scale, wanted)) {
+      makeDo->lastUsed = frame_;
+      return *makeDo;
+    }
+    found = entry.rasters.insert(found, rasterise(rasteriser_, image, bounds, wanted));
   }
   found->lastUsed = frame_;
   return *found;
 }
 
-RasterCache::Raster RasterCache::rasterise(const Image& image, const Rect& bounds, double scale) {
-  Bitmap bitmap;
-  double drawnScale = scale;
-  if (const auto* plate = std::get_if<Plate>(&image)) {
-    bitmap = drawPlate(*plate, scale);
-  } else if (const auto* run = std::get_if<TextRun>(&image)) {
-    bitmap = rasteriser_.draw(*run, bounds, scale);
-  } else {
-    bitmap = rasteriser_.draw(*std::get<std::shared_ptr<const Artwork>>(image), scale);
-    drawnScale = std::max(bitmap.width, bitmap.height) / std::max(bounds.width, bounds.height);
-  }
-  const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
-  bitmap.findInk();
-  return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, drawnScale, opaque};
-}
-
 void RasterCache::endFrame(std::size_t budget) {
+  takeWhatWasDoneAside();
   std::erase_if(entries_, [](const auto& item) {
     const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&item.first);
     return item.second.rasters.empty() || (artwork && artwork->use_count() == 1);

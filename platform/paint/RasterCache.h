@@ -4,7 +4,11 @@
 // turns or grows makes do with any that is large enough, and new ones come in coarse steps.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "platform/display/Rasteriser.h"
 
@@ -29,6 +33,11 @@ class RasterCache {
 
   explicit RasterCache(Rasteriser& rasteriser) : rasteriser_(rasteriser) {}
 
+  /// From now on, a picture that already has a bitmap to make do with for a while gets its better
+  /// one on another thread, so that no frame waits for it. The rasteriser must then be able to draw
+  /// pictures on any thread.
+  void rasteriseAside();
+
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
 
   /// Drops the pictures that nothing shows any more, and then the bitmaps that have been unused
@@ -43,14 +52,49 @@ class RasterCache {
     std::vector<Raster> rasters;
     /// The scales asked for, and when.
     std::vector<std::pair<double, long>> requests;
+    /// Those being rasterised aside.
+    std::vector<double> coming;
   };
 
-  Raster rasterise(const Image& image, const Rect& bounds, double scale);
+  /// Rasterises pictures on a thread of its own, one after another.
+  class Aside {
+   public:
+    struct Job {
+      std::shared_ptr<const Artwork> artwork;
+      Rect bounds;
+      double scale;
+    };
+    struct Done {
+      Job job;
+      Raster raster;
+    };
+
+    explicit Aside(Rasteriser& rasteriser);
+    void add(Job job);
+    std::vector<Done> takeDone();
+
+   private:
+    void work(const std::stop_token& stop);
+
+    Rasteriser& rasteriser_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    /// Last, so that it stops before the rest goes.
+    std::jthread thread_;
+  };
+
+  /// What `get` makes do with when a better bitmap is on its way.
+  Raster* makeDoAside(const Image& image, Entry& entry, const Rect& bounds, double scale,
+                      double wanted);
+  void takeWhatWasDoneAside();
 
   Rasteriser& rasteriser_;
   std::map<Image, Entry> entries_;
   long frame_ = 1;
   long madeDoIn_ = -1;
+  std::unique_ptr<Aside> aside_;
 };
 
 }  // namespace pebblewick

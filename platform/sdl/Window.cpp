@@ -51,6 +51,7 @@ Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 struct Window::Parts {
   Parts(const std::string& title, Runtime& given, SDL_Point size)
       : runtime(given), window(openWindow(title, size)) {
+    painter.rasteriseAside();
     fitCanvas();
   }
 

@@ -52,8 +52,16 @@ struct Sprite {
   Wash wash;
   /// Nothing shows through anywhere in `box`.
   bool opaque = false;
+  /// Which bitmap it shows, by number: a new bitmap may take the place in memory of one that has
+  /// gone, and the sprites of the last frame keep only this.
+  std::uint64_t serial = 0;
 
-  bool operator==(const Sprite&) const = default;
+  /// Whether the two show the same, which for a bitmap goes by its number.
+  bool operator==(const Sprite& other) const {
+    return box == other.box && fill == other.fill && toBitmap == other.toBitmap &&
+           wash == other.wash && opaque == other.opaque && serial == other.serial &&
+           (serial != 0 || bitmap == other.bitmap);
+  }
 };
 
 /// How `composite` goes about it. The general way projects and samples every pixel, whatever the

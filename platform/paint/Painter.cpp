@@ -122,6 +122,10 @@ void Painter::fitInto(const PixelGrid& pixels) {
 
 std::vector<PixelRect> Painter::paint(DrawList list) {
   if (!blank_ && !cache_.madeDo() && list == list_) return {};
+  // The last frame's sprites are only compared with the new ones, and let their bitmaps go.
+  for (Sprite& sprite : sprites_) sprite.bitmap.reset();
+  const auto spare = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
+  cache_.makeRoom(list, spare);
   list_ = std::move(list);
   std::vector<Sprite> sprites = visibleSprites();
   std::vector<PixelRect> damage =
@@ -140,7 +144,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   }
   std::ranges::sort(shown);
   const auto [end, last] = std::ranges::unique(shown);
-  std::size_t budget = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
+  std::size_t budget = spare;
   for (auto each = shown.begin(); each != end; ++each) budget += (*each)->pixels.size();
   cache_.endFrame(budget);
   return damage;
@@ -188,6 +192,7 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
   const RasterCache::Raster raster = cache_.get(quad.image, quad.bounds, scale, exact);
 
   sprite.bitmap = raster.bitmap;
+  sprite.serial = raster.serial;
   if (exact && raster.fits(scale)) {
     const int left = nearest(place.x);
     const int top = nearest(place.y);

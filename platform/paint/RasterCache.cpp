@@ -1,5 +1,6 @@
 #include "platform/paint/RasterCache.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/display/Artwork.h"
@@ -58,7 +59,8 @@ RasterCache::Raster rasterise(Rasteriser& rasteriser, const Image& image, const 
   }
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
   bitmap.findInk();
-  return {std::make_shared<const Bitmap>(std::move(bitmap)), scale, drawnScale, opaque};
+  static std::atomic<std::uint64_t> made = 0;
+  return {std::make_shared<const Bitmap>(std::move(bitmap)), ++made, scale, drawnScale, opaque};
 }
 
 }  // namespace
@@ -154,15 +156,32 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
   return *found;
 }
 
+void RasterCache::makeRoom(const DrawList& list, std::size_t spare) {
+  std::vector<const Entry*> wanted;
+  for (const Quad& quad : list) {
+    if (const auto found = entries_.find(quad.image); found != entries_.end()) {
+      wanted.push_back(&found->second);
+    }
+  }
+  std::ranges::sort(wanted);
+  dropOldest(spare,
+             [&](const Entry& entry) { return !std::ranges::binary_search(wanted, &entry); });
+}
+
 void RasterCache::endFrame(std::size_t budget) {
   takeWhatWasDoneAside();
   std::erase_if(entries_, [](const auto& item) {
     const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&item.first);
     return item.second.rasters.empty() || (artwork && artwork->use_count() == 1);
   });
+  dropOldest(budget, [](const Entry&) { return true; });
+  ++frame_;
+}
 
+void RasterCache::dropOldest(std::size_t budget, const std::function<bool(const Entry&)>& among) {
   std::map<long, std::size_t, std::greater<>> pixelsByAge;
   for (const auto& [image, entry] : entries_) {
+    if (!among(entry)) continue;
     for (const Raster& raster : entry.rasters) {
       pixelsByAge[raster.lastUsed] += raster.bitmap->pixels.size();
     }
@@ -174,9 +193,9 @@ void RasterCache::endFrame(std::size_t budget) {
     if (total <= budget) oldestKept = lastUsed;
   }
   for (auto& [image, entry] : entries_) {
+    if (!among(entry)) continue;
     std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed < oldestKept; });
   }
-  ++frame_;
 }
 
 }  // namespace pebblewick

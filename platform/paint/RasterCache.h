@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -18,6 +19,8 @@ class RasterCache {
  public:
   struct Raster {
     std::shared_ptr<const Bitmap> bitmap;
+    /// Different for every bitmap ever made, and never 0.
+    std::uint64_t serial = 0;
     /// Pixels to one of the image's units.
     double scale = 0;
     /// What came of that, which for a picture is up to a pixel more along its longer side.
@@ -40,6 +43,9 @@ class RasterCache {
 
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
 
+  /// Before a frame that shows `list`: the bitmaps of other images make room for those that it
+  /// will need, but for the most recently used, up to `spare` pixels.
+  void makeRoom(const DrawList& list, std::size_t spare);
   /// Drops the pictures that nothing shows any more, and then the bitmaps that have been unused
   /// longest until the rest take at most `budget` pixels.
   void endFrame(std::size_t budget);
@@ -85,6 +91,9 @@ class RasterCache {
     std::jthread thread_;
   };
 
+  /// Drops the bitmaps that have been unused longest of the entries `among` picks, until the rest
+  /// of theirs take at most `budget` pixels.
+  void dropOldest(std::size_t budget, const std::function<bool(const Entry&)>& among);
   /// What `get` makes do with when a better bitmap is on its way.
   Raster* makeDoAside(const Image& image, Entry& entry, const Rect& bounds, double scale,
                       double wanted);

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/display/Artwork.h"
+
 namespace pebblewick {
 namespace {
 
@@ -9,6 +11,9 @@ namespace {
 /// bitmap at most this many.
 constexpr double kSpareCanvases = 0.25;
 constexpr double kBitmapCanvases = 4;
+/// The bitmap of a soft picture has at most this many pixels to a pixel of the stage, whatever the
+/// size of the screen.
+constexpr double kSoftZoom = 1;
 
 int nearest(double value) {
   return static_cast<int>(std::floor(std::clamp(value, -1e6, 1e6) + 0.5));
@@ -187,7 +192,10 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
                                    (quad.bounds.width * quad.bounds.height));
   // Rounded, so that the noise in the length of a turned axis does not pass for growing.
   const double wanted = std::ceil(zoom * std::min(greater, 2 * lesser) * 1e5 - 0.01) / 1e5;
-  const double scale = std::clamp(wanted, 1e-3, largest);
+  const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&quad.image);
+  const double finest =
+      artwork && (*artwork)->soft() ? kSoftZoom * std::min(greater, 2 * lesser) : largest;
+  const double scale = std::clamp(wanted, 1e-3, std::min(largest, finest));
   const bool exact = upright && greater - lesser < 1e-6 && scale == wanted;
   const RasterCache::Raster raster = cache_.get(quad.image, quad.bounds, scale, exact);
 

@@ -141,6 +141,21 @@ TEST(PaintingAside, AGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest) 
   EXPECT_DOUBLE_EQ(drawn.back().first, 1.6);
 }
 
+TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {
+  const Rect bounds{0, 0, 64, 40};
+  const auto mist = std::make_shared<const Artwork>(
+      "mist", R"(<svg viewBox="0 0 64 40" data-soft="true"><rect width="64" height="40"/></svg>)",
+      bounds);
+  const auto sharp = std::make_shared<const Artwork>(
+      "sharp", R"(<svg viewBox="0 0 64 40"><rect width="64" height="40"/></svg>)", bounds);
+  const Transform overTheStage = Transform::scaledAndMoved({10, 10}, {});
+  painter.paint({Quad(sharp, bounds, overTheStage, {}), Quad(mist, bounds, overTheStage, {})});
+  // Ten pixels to its unit, as the stage has, and at most a step finer.
+  ASSERT_EQ(rasteriser.scales["mist"].size(), 1);
+  EXPECT_LE(rasteriser.scales["mist"][0], 10 * std::sqrt(2) + 1e-9);
+  EXPECT_EQ(rasteriser.scales["sharp"], std::vector<double>{20}) << "the canvas is twice the stage";
+}
+
 TEST_F(Painting, ATurnedPictureKeepsItsSize) {
   // Its bitmap cannot be a whole number of pixels wide.
   const Rect bounds{0, 0, 20.05, 10};

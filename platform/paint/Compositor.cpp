@@ -371,7 +371,7 @@ class EvenRows {
       : bitmap_(bitmap),
         m_(toBitmap.m),
         step_{Place::fixed(m_[0]), Place::fixed(m_[3])},
-        perStep_{1.0 / static_cast<double>(step_.x), 1.0 / static_cast<double>(step_.y)} {}
+        perStep_{inverse(step_.x), inverse(step_.y)} {}
 
   /// The general way: every pixel of the row from the one centred on `start`, with care.
   Span resampleWithCare(Point start, std::span<Pixel> out) const {
@@ -418,6 +418,7 @@ class EvenRows {
   }
 
  private:
+  static double inverse(std::int64_t step) { return step == 0 ? 0 : 1 / static_cast<double>(step); }
   Place firstPlace(Point start) const {
     const Place rowStart =
         Place::of({m_[0] * 0.5 + m_[1] * start.y + m_[2], m_[3] * 0.5 + m_[4] * start.y + m_[5]});

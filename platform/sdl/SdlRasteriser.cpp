@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
+#include <exception>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/display/Artwork.h"
 #include "platform/sdl/Handle.h"
@@ -16,6 +20,44 @@ const std::uint8_t* rowOf(const SDL_Surface& surface, int y) {
 }
 
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+/// A picture of at least this many pixels is drawn in bands, one on each thread, up to this many.
+constexpr int kPixelsToBand = 400'000;
+constexpr unsigned kMostBands = 4;
+
+/// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
+std::string raised(const std::string& svg, const Rect& bounds, double rise, double height) {
+  constexpr std::string_view kAttribute = "viewBox=\"";
+  const std::size_t start = svg.find(kAttribute) + kAttribute.size();
+  const std::size_t end = svg.find('"', start);
+  const std::size_t inside = svg.find('>', end) + 1;
+  const std::size_t close = svg.rfind("</svg>");
+  std::array<char, 128> view{};
+  std::snprintf(view.data(), view.size(), "%.10g %.10g %.10g %.10g", bounds.x, bounds.y,
+                bounds.width, height);
+  std::array<char, 64> move{};
+  std::snprintf(move.data(), move.size(), "<g transform=\"translate(0 %.10g)\">", -rise);
+  return svg.substr(0, start) + view.data() + svg.substr(end, inside - end) + move.data() +
+         svg.substr(inside, close - inside) + "</g>" + svg.substr(close);
+}
+
+/// Draws `svg`, `width` pixels wide or else `height` high, into at most `rows` rows of `bitmap`
+/// from row `top` on.
+void drawInto(const std::string& svg, const std::string& name, int width, int height, int top,
+              int rows, Bitmap& bitmap) {
+  SDL_RWops* file = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, width, height);
+  SDL_RWclose(file);
+  const auto surface = own(drawn, SDL_FreeSurface, "cannot draw the picture " + name);
+  for (int y = 0; y < std::min(rows, surface->h); ++y) {
+    const std::uint8_t* rgba = rowOf(*surface, y);
+    Pixel* out = bitmap.row(top + y);
+    for (int x = 0; x < std::min(bitmap.width, surface->w); ++x, rgba += 4) {
+      const Color color = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+      out[x] = rgba[3] == 255 ? 0xFF000000 | color : toPixel(color, rgba[3]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -81,7 +123,8 @@ class SdlRasteriser::Face {
   std::map<char32_t, Metrics> metrics_;
 };
 
-SdlRasteriser::SdlRasteriser(const std::filesystem::path& fonts) {
+SdlRasteriser::SdlRasteriser(const std::filesystem::path& fonts, unsigned threads)
+    : threads_(threads) {
   if (TTF_Init() != 0) throwSdlError("cannot draw text");
   faces_[0] = std::make_unique<Face>(fonts / "Andika-Regular.ttf");
   faces_[1] = std::make_unique<Face>(fonts / "Andika-Bold.ttf");
@@ -93,20 +136,38 @@ SdlRasteriser::~SdlRasteriser() {
 }
 
 Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
-  Bitmap bitmap = Bitmap::covering(artwork.bounds(), scale);
+  const Rect& bounds = artwork.bounds();
+  Bitmap bitmap = Bitmap::covering(bounds, scale);
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
-  const bool wide = artwork.bounds().width >= artwork.bounds().height;
-  SDL_RWops* svg = SDL_RWFromConstMem(artwork.svg().data(), static_cast<int>(artwork.svg().size()));
-  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(svg, wide ? bitmap.width : 0, wide ? 0 : bitmap.height);
-  SDL_RWclose(svg);
-  const auto surface = own(drawn, SDL_FreeSurface, "cannot draw the picture " + artwork.name());
-
-  for (int y = 0; y < std::min(bitmap.height, surface->h); ++y) {
-    const std::uint8_t* rgba = rowOf(*surface, y);
-    for (int x = 0; x < std::min(bitmap.width, surface->w); ++x, rgba += 4) {
-      const Color color = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
-      bitmap.row(y)[x] = rgba[3] == 255 ? 0xFF000000 | color : toPixel(color, rgba[3]);
+  const bool wide = bounds.width >= bounds.height;
+  const unsigned bands =
+      !wide || bitmap.pixels.size() < kPixelsToBand ? 1 : std::min(threads_, kMostBands);
+  if (bands <= 1) {
+    drawInto(artwork.svg(), artwork.name(), wide ? bitmap.width : 0, wide ? 0 : bitmap.height, 0,
+             bitmap.height, bitmap);
+    return bitmap;
+  }
+  // Each band draws the picture moved up by its own rows, at the same scale, so that the bands
+  // meet without a seam.
+  const double perUnit = bitmap.width / bounds.width;
+  std::vector<std::exception_ptr> failures(bands);
+  {
+    std::vector<std::jthread> drawing;
+    for (unsigned band = 0; band < bands; ++band) {
+      const int top = bitmap.height * static_cast<int>(band) / static_cast<int>(bands);
+      const int bottom = bitmap.height * static_cast<int>(band + 1) / static_cast<int>(bands);
+      drawing.emplace_back([&, band, top, bottom] {
+        try {
+          drawInto(raised(artwork.svg(), bounds, top / perUnit, (bottom - top) / perUnit),
+                   artwork.name(), bitmap.width, 0, top, bottom - top, bitmap);
+        } catch (...) {
+          failures[band] = std::current_exception();
+        }
+      });
     }
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
   }
   return bitmap;
 }

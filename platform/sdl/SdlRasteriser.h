@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <thread>
 
 #include "platform/display/Rasteriser.h"
 
@@ -10,8 +11,10 @@ namespace pebblewick {
 
 class SdlRasteriser : public Rasteriser {
  public:
-  /// `fonts` is the folder that holds the two weights of Andika.
-  explicit SdlRasteriser(const std::filesystem::path& fonts);
+  /// `fonts` is the folder that holds the two weights of Andika. A large picture is drawn in bands,
+  /// side by side on up to `threads` threads.
+  explicit SdlRasteriser(const std::filesystem::path& fonts,
+                         unsigned threads = std::thread::hardware_concurrency());
   ~SdlRasteriser() override;
 
   Bitmap draw(const Artwork& artwork, double scale) override;
@@ -22,6 +25,7 @@ class SdlRasteriser : public Rasteriser {
   class Face;
 
   std::array<std::unique_ptr<Face>, 2> faces_;
+  unsigned threads_;
 };
 
 /// For pictures of the app in tests and tools.

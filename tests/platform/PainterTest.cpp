@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "platform/display/Artwork.h"
+#include "platform/library/SymbolReader.h"
+#include "platform/sdl/SdlRasteriser.h"
 #include "platform/time/Tween.h"
 #include "tests/support/TestApp.h"
 
@@ -154,6 +157,33 @@ TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {
   ASSERT_EQ(rasteriser.scales["mist"].size(), 1);
   EXPECT_LE(rasteriser.scales["mist"][0], 10 * std::sqrt(2) + 1e-9);
   EXPECT_EQ(rasteriser.scales["sharp"], std::vector<double>{20}) << "the canvas is twice the stage";
+}
+
+TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
+  std::ifstream file(dataFolder() / "assets" / "Shapes1" / "pebbleLagoon.svg");
+  const std::string svg{std::istreambuf_iterator<char>(file), {}};
+  const auto backdrop = readPicture("pebbleLagoon", svg).picture;
+  SdlRasteriser inOne(dataFolder() / "fonts", 1);
+  SdlRasteriser inBands(dataFolder() / "fonts", 4);
+  // Bands of 250 rows, which do not fall on whole units of the picture.
+  const Bitmap whole = inOne.draw(*backdrop, 2.5);
+  const Bitmap banded = inBands.draw(*backdrop, 2.5);
+  ASSERT_EQ(banded.width, whole.width);
+  ASSERT_EQ(banded.height, whole.height);
+  // Along a long slanted edge, a band that starts afresh lays it a little differently.
+  int worst = 0;
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    int most = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+      most = std::max(most, std::abs(static_cast<int>(whole.pixels[i] >> shift & 0xFF) -
+                                     static_cast<int>(banded.pixels[i] >> shift & 0xFF)));
+    }
+    worst = std::max(worst, most);
+    changed += most > 2 ? 1 : 0;
+  }
+  EXPECT_LE(worst, 24);
+  EXPECT_LT(changed, whole.pixels.size() / 200);
 }
 
 TEST_F(Painting, ATurnedPictureKeepsItsSize) {

@@ -108,11 +108,10 @@ PixelRect Painter::centredIn(int width, int height) {
 }
 
 void Painter::fitInto(int width, int height) {
-  const PixelRect place = centredIn(width, height);
-  if (target_.pixels == own_.pixels.data() && own_.width == place.width()) return;
-  own_ = Bitmap(place.width(), place.height());
+  place_ = centredIn(width, height);
+  if (target_.pixels == own_.pixels.data() && own_.width == place_.width()) return;
+  own_ = Bitmap(place_.width(), place_.height());
   target_ = canvas_ = PixelGrid::of(own_);
-  place_ = place;
   blank_ = true;
 }
 

@@ -13,11 +13,15 @@
 namespace pebblewick {
 namespace {
 
+/// Notes the scale of every bitmap of each picture, and the thread that drew it.
 class CountingRasteriser : public Rasteriser {
  public:
   Bitmap draw(const Artwork& artwork, double scale) override {
+    Bitmap bitmap = sharedRasteriser().draw(artwork, scale);
+    const std::scoped_lock lock(mutex);
     scales[artwork.name()].push_back(scale);
-    return sharedRasteriser().draw(artwork, scale);
+    threads[artwork.name()].push_back(std::this_thread::get_id());
+    return bitmap;
   }
   Bitmap draw(const TextRun& run, const Rect& bounds, double scale) override {
     return sharedRasteriser().draw(run, bounds, scale);
@@ -26,7 +30,10 @@ class CountingRasteriser : public Rasteriser {
     return sharedRasteriser().advance(character, bold);
   }
 
+  /// Read them under the lock while another thread may draw.
+  std::mutex mutex;
   std::map<std::string, std::vector<double>> scales;
+  std::map<std::string, std::vector<std::thread::id>> threads;
 };
 
 class Painting : public testing::Test, public TestRuntime {
@@ -81,67 +88,34 @@ TEST_F(Painting, AGrowingPictureIsRasterisedInAFewStepsAndSharpAtRest) {
   EXPECT_FALSE(rasteriser.scales.contains("cBg")) << "it is covered";
 }
 
-/// Notes on which thread each bitmap of one picture was drawn.
-class ThreadNotingRasteriser : public Rasteriser {
- public:
-  explicit ThreadNotingRasteriser(std::string noted) : noted_(std::move(noted)) {}
-
-  Bitmap draw(const Artwork& artwork, double scale) override {
-    Bitmap bitmap = sharedRasteriser().draw(artwork, scale);
-    const std::scoped_lock lock(mutex_);
-    if (artwork.name() == noted_) drawn_.emplace_back(scale, std::this_thread::get_id());
-    return bitmap;
-  }
-  Bitmap draw(const TextRun& run, const Rect& bounds, double scale) override {
-    return sharedRasteriser().draw(run, bounds, scale);
-  }
-  double advance(char32_t character, bool bold) override {
-    return sharedRasteriser().advance(character, bold);
-  }
-  std::vector<std::pair<double, std::thread::id>> drawn() {
-    const std::scoped_lock lock(mutex_);
-    return drawn_;
-  }
-
- private:
-  std::string noted_;
-  std::mutex mutex_;
-  std::vector<std::pair<double, std::thread::id>> drawn_;
-};
-
-TEST(PaintingAside, AGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest) {
-  TestRuntime app;
-  Scene scene{app.runtime, "menu"};
-  ThreadNotingRasteriser rasteriser("cBack");
-  Painter painter{rasteriser};
+TEST_F(Painting, AsideAGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest) {
   painter.rasteriseAside();
-  painter.fitInto(1280, 800);
-  app.stage.add(scene.make<Clip>("cBg"));
-  Clip& button = app.stage.add(scene.make<Clip>("cBack"), kStage.centre());
+  stage.add(scene.make<Clip>("cBg"));
+  Clip& button = stage.add(scene.make<Clip>("cBack"), kStage.centre());
   button.setScale(0.1);
   animate(scene, 1s, Ease::StrongOut).to(button.scaleX, 0.8).to(button.scaleY, 0.8);
   // In real time, as the other thread has a frame's time for each bitmap.
-  app.afterFrame = [&] {
-    painter.paint(app.stage.drawList());
+  afterFrame = [this] {
+    paint();
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
   };
-  app.run(1500ms);
+  run(1500ms);
 
   // At rest, the sharp bitmap shows in the frame after it is ready.
   const auto giveUp = std::chrono::steady_clock::now() + 10s;
-  while (painter.canvas().pixels != app.picture().pixels &&
-         std::chrono::steady_clock::now() < giveUp) {
+  while (painter.canvas().pixels != picture().pixels && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(20ms);
-    painter.paint(app.stage.drawList());
+    paint();
   }
-  EXPECT_TRUE(painter.canvas().pixels == app.picture().pixels);
-  const auto drawn = rasteriser.drawn();
-  ASSERT_GE(drawn.size(), 2);
-  EXPECT_EQ(drawn.front().second, std::this_thread::get_id());
-  for (std::size_t i = 1; i < drawn.size(); ++i) {
-    EXPECT_NE(drawn[i].second, std::this_thread::get_id()) << "the frame waited for " << i;
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+  const std::scoped_lock lock(rasteriser.mutex);
+  const auto& drawnOn = rasteriser.threads["cBack"];
+  ASSERT_GE(drawnOn.size(), 2);
+  EXPECT_EQ(drawnOn.front(), std::this_thread::get_id());
+  for (std::size_t i = 1; i < drawnOn.size(); ++i) {
+    EXPECT_NE(drawnOn[i], std::this_thread::get_id()) << "the frame waited for " << i;
   }
-  EXPECT_DOUBLE_EQ(drawn.back().first, 1.6);
+  EXPECT_DOUBLE_EQ(rasteriser.scales["cBack"].back(), 1.6);
 }
 
 TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {

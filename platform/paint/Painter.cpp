@@ -131,6 +131,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   const auto spare = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
   cache_.makeRoom(list, spare);
   list_ = std::move(list);
+  cache_.prepare(requests());
   std::vector<Sprite> sprites = visibleSprites();
   std::vector<PixelRect> damage =
       blank_ ? std::vector{wholeCanvas()} : differences(sprites_, sprites, wholeCanvas());
@@ -168,22 +169,33 @@ std::vector<Sprite> Painter::visibleSprites() {
   return sprites;
 }
 
-std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
+std::vector<RasterCache::Request> Painter::requests() const {
+  std::vector<RasterCache::Request> requests;
+  for (auto quad = list_.rbegin(); quad != list_.rend(); ++quad) {
+    const std::optional<Placing> placing = placingOf(*quad);
+    if (!placing) continue;
+    if (!placing->filled) requests.push_back(placing->request);
+    // What might hide all below it may well do so.
+    const bool solid = placing->filled || placing->request.upright;
+    const PixelRect box = snapped(placing->place.grown(1));
+    if (solid && quad->wash.alpha == 1 && box.clippedTo(wholeCanvas()) == wholeCanvas()) break;
+  }
+  return requests;
+}
+
+std::optional<Painter::Placing> Painter::placingOf(const Quad& quad) const {
   const double zoom = canvas_.width / kStage.width;
-  const Projection toCanvas = Projection::scaledAndMoved(zoom, {}) * quad.toStage;
-  const Rect place = toCanvas.apply(quad.bounds);
-  Sprite sprite{.box = snapped(place.grown(1)), .wash = quad.wash};
-  if (!toCanvas.inverse() || quad.bounds.width <= 0 || quad.bounds.height <= 0 ||
-      sprite.box.clippedTo(wholeCanvas()).empty()) {
+  Placing placing{.toCanvas = Projection::scaledAndMoved(zoom, {}) * quad.toStage};
+  placing.place = placing.toCanvas.apply(quad.bounds);
+  if (!placing.toCanvas.inverse() || quad.bounds.width <= 0 || quad.bounds.height <= 0 ||
+      snapped(placing.place.grown(1)).clippedTo(wholeCanvas()).empty()) {
     return std::nullopt;
   }
 
-  const bool upright = isUpright(toCanvas);
+  const bool upright = isUpright(placing.toCanvas);
   if (const auto* plate = std::get_if<Plate>(&quad.image); plate && upright && plate->radius == 0) {
-    sprite.box = snapped(place);
-    sprite.fill = toPixel(plate->color, 255);
-    sprite.opaque = quad.wash.alpha == 1;
-    return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
+    placing.filled = true;
+    return placing;
   }
 
   const auto [lesser, greater] = std::minmax(quad.magnification.x, quad.magnification.y);
@@ -196,8 +208,24 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
       artwork && (*artwork)->soft() ? kSoftZoom * std::min(greater, 2 * lesser) : largest;
   const double scale = std::clamp(wanted, 1e-3, std::min(largest, finest));
   const bool exact = upright && greater - lesser < 1e-6 && scale == wanted;
-  const RasterCache::Raster raster = cache_.get(quad.image, quad.bounds, scale, exact);
+  placing.request = {&quad.image, quad.bounds, scale, exact};
+  return placing;
+}
 
+std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
+  const std::optional<Placing> placing = placingOf(quad);
+  if (!placing) return std::nullopt;
+  const Rect& place = placing->place;
+  Sprite sprite{.box = snapped(place.grown(1)), .wash = quad.wash};
+  if (placing->filled) {
+    sprite.box = snapped(place);
+    sprite.fill = toPixel(std::get<Plate>(quad.image).color, 255);
+    sprite.opaque = quad.wash.alpha == 1;
+    return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
+  }
+
+  const auto& [image, bounds, scale, exact] = placing->request;
+  const RasterCache::Raster raster = cache_.get(*image, bounds, scale, exact);
   sprite.bitmap = raster.bitmap;
   sprite.serial = raster.serial;
   if (exact && raster.fits(scale)) {
@@ -208,7 +236,7 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
   } else {
     const Point corner{quad.bounds.x, quad.bounds.y};
     sprite.toBitmap = Projection::scaledAndMoved(raster.drawnScale, corner * -raster.drawnScale) *
-                      *toCanvas.inverse();
+                      *placing->toCanvas.inverse();
   }
   return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
 }

@@ -15,7 +15,7 @@ class Painter {
   /// Paints straight into `pixels`, in the middle of them, as large as fits. They must keep what
   /// was painted until the next frame; with other pixels, or after `forget`, it paints anew.
   void fitInto(const PixelGrid& pixels);
-  /// Pictures that change size get their new bitmaps on another thread; see `RasterCache`.
+  /// Pictures are rasterised on other threads too; see `RasterCache`.
   void rasteriseAside() { cache_.rasteriseAside(); }
   /// The next frame is painted whole.
   void forget() { blank_ = true; }
@@ -32,6 +32,19 @@ class Painter {
   PixelRect wholeCanvas() const { return {0, 0, canvas_.width, canvas_.height}; }
   /// The stage's proportions, as large as fits.
   static PixelRect centredIn(int width, int height);
+  /// Where a quad lands on the canvas, and the bitmap that it asks for.
+  struct Placing {
+    Projection toCanvas;
+    Rect place;
+    /// A rectangle of one colour needs none.
+    bool filled = false;
+    RasterCache::Request request{};
+  };
+
+  /// None for what does not show.
+  std::optional<Placing> placingOf(const Quad& quad) const;
+  /// The bitmaps that `visibleSprites` will ask for, in its order.
+  std::vector<RasterCache::Request> requests() const;
   std::optional<Sprite> spriteFor(const Quad& quad);
   std::vector<Sprite> visibleSprites();
 

@@ -108,10 +108,31 @@ void RasterCache::takeWhatWasDoneAside() {
   }
 }
 
-RasterCache::Raster* RasterCache::makeDoAside(const Image& image, Entry& entry, const Rect& bounds,
-                                              double scale, double wanted) {
-  const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&image);
-  if (!aside_ || !artwork) return nullptr;
+void RasterCache::prune(Entry& entry) const {
+  std::erase_if(entry.requests, [&](const auto& request) { return request.second < frame_ - 1; });
+}
+
+RasterCache::Choice RasterCache::choose(const Entry& entry, double scale, bool upright) const {
+  const bool steady = std::ranges::count(entry.requests, std::pair(scale, frame_ - 1)) > 0;
+  const bool fresh = entry.requests.empty();
+  const bool wantsExact = upright && (steady || fresh);
+  const auto& rasters = entry.rasters;
+  auto found =
+      std::ranges::find_if(rasters, [&](const Raster& raster) { return raster.fits(scale); });
+  const bool makingDo = found == rasters.end() && !wantsExact && !steady;
+  if (found == rasters.end() && !wantsExact) {
+    const double smallest = scale * (steady ? 1 : kSmallestWhileMoving);
+    found = std::ranges::find_if(rasters, [&](const Raster& raster) {
+      return raster.scale >= smallest && raster.scale <= scale * kLargestUsable;
+    });
+  }
+  return {static_cast<std::size_t>(found - rasters.begin()), wantsExact ? scale : nextStepUp(scale),
+          makingDo};
+}
+
+const RasterCache::Raster* RasterCache::standIn(const Image& image, const Entry& entry,
+                                                double scale) const {
+  if (!aside_ || !std::holds_alternative<std::shared_ptr<const Artwork>>(image)) return nullptr;
   const auto near = std::ranges::min_element(entry.rasters, {}, [&](const Raster& raster) {
     return std::abs(std::log(raster.scale / scale));
   });
@@ -119,41 +140,100 @@ RasterCache::Raster* RasterCache::makeDoAside(const Image& image, Entry& entry, 
       near->scale > scale * kMakeDoAside) {
     return nullptr;
   }
-  if (std::ranges::find(entry.coming, wanted) == entry.coming.end()) {
-    entry.coming.push_back(wanted);
-    aside_->add({*artwork, bounds, wanted});
-  }
-  madeDoIn_ = frame_;
   return &*near;
+}
+
+void RasterCache::prepare(const std::vector<Request>& requests) {
+  if (!aside_) return;
+  // What the frame's calls to `get` will find, from copies of the entries that they would change.
+  struct Job {
+    const Image* image;
+    Rect bounds;
+    double scale;
+    Raster raster;
+  };
+  std::vector<Job> jobs;
+  std::map<Image, Entry> planned;
+  for (const Request& request : requests) {
+    const auto [copy, first] = planned.try_emplace(*request.image);
+    Entry& entry = copy->second;
+    if (first) {
+      if (const auto known = entries_.find(*request.image); known != entries_.end()) {
+        entry.rasters = known->second.rasters;
+        entry.requests = known->second.requests;
+      }
+      prune(entry);
+    }
+    const Choice choice = choose(entry, request.scale, request.upright);
+    entry.requests.emplace_back(request.scale, frame_);
+    if (choice.found < entry.rasters.size() || standIn(*request.image, entry, request.scale)) {
+      continue;
+    }
+    // Until it is made, only its size counts.
+    const Bitmap covering = Bitmap::covering(request.bounds, choice.wanted);
+    Bitmap size;
+    size.width = covering.width;
+    size.height = covering.height;
+    entry.rasters.push_back({std::make_shared<const Bitmap>(std::move(size)), 0, choice.wanted});
+    jobs.push_back({request.image, request.bounds, choice.wanted, {}});
+  }
+  if (jobs.size() < 2) return;
+
+  // Text is drawn here, one run after another, and pictures on the other threads, largest first.
+  const auto isText = [](const Job& job) { return std::holds_alternative<TextRun>(*job.image); };
+  const auto pictures = std::stable_partition(jobs.begin(), jobs.end(), isText);
+  std::stable_sort(pictures, jobs.end(), [](const Job& a, const Job& b) {
+    return a.bounds.width * a.bounds.height * a.scale * a.scale >
+           b.bounds.width * b.bounds.height * b.scale * b.scale;
+  });
+  std::atomic<std::size_t> next = static_cast<std::size_t>(pictures - jobs.begin());
+  const auto drawPictures = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].raster = rasterise(rasteriser_, *jobs[i].image, jobs[i].bounds, jobs[i].scale);
+    }
+  };
+  {
+    const auto threads = std::min<std::size_t>(std::thread::hardware_concurrency(),
+                                               static_cast<std::size_t>(jobs.end() - pictures));
+    std::vector<std::jthread> drawing;
+    for (std::size_t i = 1; i < threads; ++i) drawing.emplace_back(drawPictures);
+    for (auto text = jobs.begin(); text != pictures; ++text) {
+      text->raster = rasterise(rasteriser_, *text->image, text->bounds, text->scale);
+    }
+    drawPictures();
+  }
+  for (Job& job : jobs) {
+    job.raster.lastUsed = frame_;
+    entries_[*job.image].rasters.push_back(std::move(job.raster));
+  }
 }
 
 RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, double scale,
                                      bool upright) {
   Entry& entry = entries_[image];
-  std::erase_if(entry.requests, [&](const auto& request) { return request.second < frame_ - 1; });
-  const bool steady = std::ranges::count(entry.requests, std::pair(scale, frame_ - 1)) > 0;
-  const bool fresh = entry.requests.empty();
+  prune(entry);
+  const Choice choice = choose(entry, scale, upright);
   entry.requests.emplace_back(scale, frame_);
-
-  const bool wantsExact = upright && (steady || fresh);
-  const double smallest = scale * (steady ? 1 : kSmallestWhileMoving);
-  auto found = std::ranges::find_if(entry.rasters, [&](const Raster& r) { return r.fits(scale); });
-  if (found == entry.rasters.end() && !wantsExact) {
-    if (!steady) madeDoIn_ = frame_;
-    found = std::ranges::find_if(entry.rasters, [&](const Raster& raster) {
-      return raster.scale >= smallest && raster.scale <= scale * kLargestUsable;
-    });
+  if (choice.makingDo) madeDoIn_ = frame_;
+  if (choice.found < entry.rasters.size()) {
+    Raster& found = entry.rasters[choice.found];
+    found.lastUsed = frame_;
+    return found;
   }
-  if (found == entry.rasters.end()) {
-    const double wanted = wantsExact ? scale : nextStepUp(scale);
-    if (Raster* makeDo = makeDoAside(image, entry, bounds, scale, wanted)) {
-      makeDo->lastUsed = frame_;
-      return *makeDo;
+  if (const Raster* standing = standIn(image, entry, scale)) {
+    // The better one is made aside, and shows in a later frame.
+    if (std::ranges::find(entry.coming, choice.wanted) == entry.coming.end()) {
+      entry.coming.push_back(choice.wanted);
+      aside_->add({std::get<std::shared_ptr<const Artwork>>(image), bounds, choice.wanted});
     }
-    found = entry.rasters.insert(found, rasterise(rasteriser_, image, bounds, wanted));
+    madeDoIn_ = frame_;
+    Raster& found = entry.rasters[static_cast<std::size_t>(standing - entry.rasters.data())];
+    found.lastUsed = frame_;
+    return found;
   }
-  found->lastUsed = frame_;
-  return *found;
+  Raster& made = entry.rasters.emplace_back(rasterise(rasteriser_, image, bounds, choice.wanted));
+  made.lastUsed = frame_;
+  return made;
 }
 
 void RasterCache::makeRoom(const DrawList& list, std::size_t spare) {

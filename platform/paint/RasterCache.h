@@ -34,13 +34,25 @@ class RasterCache {
     }
   };
 
+  /// What a frame asks `get` for.
+  struct Request {
+    const Image* image;
+    Rect bounds;
+    double scale;
+    bool upright;
+  };
+
   explicit RasterCache(Rasteriser& rasteriser) : rasteriser_(rasteriser) {}
 
   /// From now on, a picture that already has a bitmap to make do with for a while gets its better
-  /// one on another thread, so that no frame waits for it. The rasteriser must then be able to draw
-  /// pictures on any thread.
+  /// one on another thread, so that no frame waits for it, and the new bitmaps that a frame needs
+  /// are made side by side on several threads. The rasteriser must then be able to draw pictures,
+  /// though not text, on any thread.
   void rasteriseAside();
 
+  /// Before a frame asks `get` for `requests`, in that order: makes the bitmaps that those calls
+  /// would make one after another, at once.
+  void prepare(const std::vector<Request>& requests);
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
 
   /// Before a frame that shows `list`: the bitmaps of other images make room for those that it
@@ -60,6 +72,15 @@ class RasterCache {
     std::vector<std::pair<double, long>> requests;
     /// Those being rasterised aside.
     std::vector<double> coming;
+  };
+
+  /// What `get` does for an entry: uses one of its bitmaps, or else makes one at `wanted` scale.
+  struct Choice {
+    /// An index in the entry's rasters, or their number.
+    std::size_t found;
+    double wanted;
+    /// Whether what it uses is too coarse or too fine to stay.
+    bool makingDo;
   };
 
   /// Rasterises pictures on a thread of its own, one after another.
@@ -91,12 +112,15 @@ class RasterCache {
     std::jthread thread_;
   };
 
+  /// Forgets the requests of frames before the last.
+  void prune(Entry& entry) const;
+  /// What `get` does for the next request, with those before it pruned.
+  Choice choose(const Entry& entry, double scale, bool upright) const;
+  /// What `get` makes do with while a better bitmap is made aside, if anything.
+  const Raster* standIn(const Image& image, const Entry& entry, double scale) const;
   /// Drops the bitmaps that have been unused longest of the entries `among` picks, until the rest
   /// of theirs take at most `budget` pixels.
   void dropOldest(std::size_t budget, const std::function<bool(const Entry&)>& among);
-  /// What `get` makes do with when a better bitmap is on its way.
-  Raster* makeDoAside(const Image& image, Entry& entry, const Rect& bounds, double scale,
-                      double wanted);
   void takeWhatWasDoneAside();
 
   Rasteriser& rasteriser_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/display/Artwork.h"
@@ -109,13 +110,44 @@ TEST_F(Painting, AsideAGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest
   }
   EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
   const std::scoped_lock lock(rasteriser.mutex);
+  // The first in the frame, on whichever thread; the rest on the one that works aside.
   const auto& drawnOn = rasteriser.threads["cBack"];
   ASSERT_GE(drawnOn.size(), 2);
-  EXPECT_EQ(drawnOn.front(), std::this_thread::get_id());
-  for (std::size_t i = 1; i < drawnOn.size(); ++i) {
-    EXPECT_NE(drawnOn[i], std::this_thread::get_id()) << "the frame waited for " << i;
+  EXPECT_NE(drawnOn[0], drawnOn[1]);
+  EXPECT_NE(drawnOn[1], std::this_thread::get_id());
+  for (std::size_t i = 2; i < drawnOn.size(); ++i) {
+    EXPECT_EQ(drawnOn[i], drawnOn[1]) << "the frame waited for " << i;
   }
   EXPECT_DOUBLE_EQ(rasteriser.scales["cBack"].back(), 1.6);
+}
+
+TEST_F(Painting, AsideTheNewPicturesOfAFrameAreDrawnSideBySideOnceEach) {
+  painter.rasteriseAside();
+  stage.add(scene.make<Clip>("cBg"));
+  stage.add(scene.make<Clip>("cGridBg"));
+  const std::vector<std::string> symbols{"cBee", "cGtLt", "cTimer", "cHand", "cBack", "cBee"};
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    stage.add(scene.make<Clip>(symbols[i]), {60.0 + 90 * static_cast<double>(i), 150});
+  }
+  stage.add(scene.make<TextField>(TextFormat{.size = 30}, anchor::kTopLeft, "side by side"),
+            {20, 300});
+  paint();
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+  stage.children().back()->moveTo({40, 320});
+  paint();
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+
+  const std::scoped_lock lock(rasteriser.mutex);
+  EXPECT_FALSE(rasteriser.scales.contains("cBg")) << "it is covered";
+  EXPECT_GT(rasteriser.scales.size(), symbols.size());
+  std::set<std::thread::id> drawnOn;
+  for (const auto& [name, scales] : rasteriser.scales) {
+    EXPECT_EQ(scales.size(), 1) << name;
+    drawnOn.insert(rasteriser.threads[name].begin(), rasteriser.threads[name].end());
+  }
+  if (std::thread::hardware_concurrency() > 1) {
+    EXPECT_GT(drawnOn.size(), 1);
+  }
 }
 
 TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {

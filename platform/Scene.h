@@ -20,7 +20,9 @@ class Scene : public Owner {
 
   Library& library() { return library_; }
   Sound sound(std::string_view symbolName) {
-    return {runtime_.audio, library_.recording(symbolName)};
+    std::shared_ptr<const Recording> recording = library_.recording(symbolName);
+    if (recording) runtime_.audio.prepare(recording);
+    return {runtime_.audio, std::move(recording)};
   }
 
   /// Makes something that lives as long as the scene, for what cannot simply be a member. The scene

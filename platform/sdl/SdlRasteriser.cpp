@@ -21,9 +21,10 @@ const std::uint8_t* rowOf(const SDL_Surface& surface, int y) {
 
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
-/// A picture of at least this many pixels is drawn in bands, one on each thread, up to this many.
-constexpr int kPixelsToBand = 400'000;
-constexpr unsigned kMostBands = 4;
+/// A large picture is drawn in bands of about this many pixels, one on each thread, up to this
+/// many. Each band costs a reading of the picture, and its every shape a pass over the band's rows.
+constexpr std::size_t kPixelsABand = 150'000;
+constexpr unsigned kMostBands = 8;
 
 /// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
 std::string raised(const std::string& svg, const Rect& bounds, double rise, double height) {
@@ -141,7 +142,9 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
   const bool wide = bounds.width >= bounds.height;
   const unsigned bands =
-      !wide || bitmap.pixels.size() < kPixelsToBand ? 1 : std::min(threads_, kMostBands);
+      wide ? std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U,
+                        std::min(threads_, kMostBands))
+           : 1;
   if (bands <= 1) {
     drawInto(artwork.svg(), artwork.name(), wide ? bitmap.width : 0, wide ? 0 : bitmap.height, 0,
              bitmap.height, bitmap);

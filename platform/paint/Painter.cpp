@@ -1,6 +1,8 @@
 #include "platform/paint/Painter.h"
 
+#include <atomic>
 #include <span>
+#include <thread>
 
 #include "platform/display/Artwork.h"
 
@@ -11,6 +13,15 @@ namespace {
 /// bitmap at most this many.
 constexpr double kSpareCanvases = 0.25;
 constexpr double kBitmapCanvases = 4;
+/// A picture that has just left the stage keeps its bitmap while the stage and such pictures take
+/// at most this many canvases of pixels.
+constexpr double kLingeringRoom = 2.5;
+/// Large changes are painted on several threads, one for about this many pixels, up to this many,
+/// each taking so many rows at a time. More threads would take more of the processor for the same
+/// work, as they wait for memory in turn.
+constexpr std::size_t kPixelsAPainter = 500'000;
+constexpr unsigned kMostPainters = 4;
+constexpr int kRowsAPiece = 32;
 /// The bitmap of a soft picture has at most this many pixels to a pixel of the stage, whatever the
 /// size of the screen.
 constexpr double kSoftZoom = 1;
@@ -129,7 +140,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   // The last frame's sprites are only compared with the new ones, and let their bitmaps go.
   for (Sprite& sprite : sprites_) sprite.bitmap.reset();
   const auto spare = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
-  cache_.makeRoom(list, spare);
+  cache_.makeRoom(list, spare, static_cast<std::size_t>(kLingeringRoom * canvas_.size()));
   list_ = std::move(list);
   cache_.prepare(requests());
   std::vector<Sprite> sprites = visibleSprites();
@@ -138,11 +149,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   sprites_ = std::move(sprites);
   blank_ = false;
 
-  for (const PixelRect& area : damage) {
-    auto lowest = sprites_.end() - 1;
-    while (!hides(*lowest, area)) --lowest;
-    std::for_each(lowest, sprites_.end(), [&](const Sprite& s) { composite(s, area, canvas_); });
-  }
+  paintOver(damage);
   std::vector<const Bitmap*> shown;
   for (const Sprite& sprite : sprites_) {
     if (sprite.bitmap) shown.push_back(sprite.bitmap.get());
@@ -153,6 +160,40 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   for (auto each = shown.begin(); each != end; ++each) budget += (*each)->pixels.size();
   cache_.endFrame(budget);
   return damage;
+}
+
+void Painter::paintOver(const std::vector<PixelRect>& damage) {
+  const auto paintIn = [this](const PixelRect& area) {
+    auto lowest = sprites_.end() - 1;
+    while (!hides(*lowest, area)) --lowest;
+    std::for_each(lowest, sprites_.end(), [&](const Sprite& s) { composite(s, area, canvas_); });
+  };
+  std::size_t pixels = 0;
+  for (const PixelRect& area : damage) {
+    pixels += static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
+  }
+  const unsigned painters =
+      std::clamp(static_cast<unsigned>(pixels / kPixelsAPainter), 1U,
+                 std::min(kMostPainters, std::thread::hardware_concurrency()));
+  if (painters < 2) {
+    std::ranges::for_each(damage, paintIn);
+    return;
+  }
+  // The areas never overlap, and a pixel comes out the same in whichever piece of its area it is
+  // painted, so the pieces can be painted side by side.
+  std::vector<PixelRect> pieces;
+  for (const PixelRect& area : damage) {
+    for (int top = area.top; top < area.bottom; top += kRowsAPiece) {
+      pieces.push_back({area.left, top, area.right, std::min(area.bottom, top + kRowsAPiece)});
+    }
+  }
+  std::atomic<std::size_t> next = 0;
+  const auto paintPieces = [&] {
+    for (std::size_t i = next++; i < pieces.size(); i = next++) paintIn(pieces[i]);
+  };
+  std::vector<std::jthread> helpers;
+  for (unsigned i = 1; i < painters; ++i) helpers.emplace_back(paintPieces);
+  paintPieces();
 }
 
 /// Back to front; the first covers the whole canvas. What lies under it is not even rasterised.

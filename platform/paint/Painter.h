@@ -46,6 +46,8 @@ class Painter {
   /// The bitmaps that `visibleSprites` will ask for, in its order.
   std::vector<RasterCache::Request> requests() const;
   std::optional<Sprite> spriteFor(const Quad& quad);
+  /// Paints the sprites anew where they changed.
+  void paintOver(const std::vector<PixelRect>& damage);
   std::vector<Sprite> visibleSprites();
 
   RasterCache cache_;

@@ -42,6 +42,9 @@ Bitmap drawPlate(const Plate& plate, double scale) {
   return bitmap;
 }
 
+/// How long the bitmap of a picture that has left the stage may linger.
+constexpr long kLingeringFrames = 15;
+
 /// While a better bitmap is on its way, one this much too small or too large will do.
 constexpr double kMakeDoAside = 2;
 
@@ -236,7 +239,7 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
   return made;
 }
 
-void RasterCache::makeRoom(const DrawList& list, std::size_t spare) {
+void RasterCache::makeRoom(const DrawList& list, std::size_t spare, std::size_t room) {
   std::vector<const Entry*> wanted;
   for (const Quad& quad : list) {
     if (const auto found = entries_.find(quad.image); found != entries_.end()) {
@@ -244,8 +247,28 @@ void RasterCache::makeRoom(const DrawList& list, std::size_t spare) {
     }
   }
   std::ranges::sort(wanted);
-  dropOldest(spare,
-             [&](const Entry& entry) { return !std::ranges::binary_search(wanted, &entry); });
+  const auto shown = [&](const Entry& entry) { return std::ranges::binary_search(wanted, &entry); };
+
+  std::vector<const Raster*> recent;
+  for (const auto& [image, entry] : entries_) {
+    if (entry.rasters.empty()) continue;
+    const Raster& last = *std::ranges::max_element(entry.rasters, {}, &Raster::lastUsed);
+    const std::size_t pixels = last.bitmap->pixels.size();
+    const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&image);
+    if (shown(entry)) {
+      room -= std::min(room, pixels);
+    } else if (artwork && artwork->use_count() > 1 && last.lastUsed >= frame_ - kLingeringFrames) {
+      recent.push_back(&last);
+    }
+  }
+  std::ranges::sort(recent, std::greater{}, &Raster::lastUsed);
+  lingering_.clear();
+  for (const Raster* raster : recent) {
+    if (raster->bitmap->pixels.size() > room) break;
+    room -= raster->bitmap->pixels.size();
+    lingering_.push_back(raster->serial);
+  }
+  dropOldest(spare, [&](const Entry& entry) { return !shown(entry); });
 }
 
 void RasterCache::endFrame(std::size_t budget) {
@@ -259,11 +282,14 @@ void RasterCache::endFrame(std::size_t budget) {
 }
 
 void RasterCache::dropOldest(std::size_t budget, const std::function<bool(const Entry&)>& among) {
+  const auto lingers = [&](const Raster& raster) {
+    return std::ranges::find(lingering_, raster.serial) != lingering_.end();
+  };
   std::map<long, std::size_t, std::greater<>> pixelsByAge;
   for (const auto& [image, entry] : entries_) {
     if (!among(entry)) continue;
     for (const Raster& raster : entry.rasters) {
-      pixelsByAge[raster.lastUsed] += raster.bitmap->pixels.size();
+      if (!lingers(raster)) pixelsByAge[raster.lastUsed] += raster.bitmap->pixels.size();
     }
   }
   std::size_t total = 0;
@@ -274,7 +300,9 @@ void RasterCache::dropOldest(std::size_t budget, const std::function<bool(const 
   }
   for (auto& [image, entry] : entries_) {
     if (!among(entry)) continue;
-    std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed < oldestKept; });
+    std::erase_if(entry.rasters, [&](const Raster& raster) {
+      return raster.lastUsed < oldestKept && !lingers(raster);
+    });
   }
 }
 

@@ -56,10 +56,13 @@ class RasterCache {
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
 
   /// Before a frame that shows `list`: the bitmaps of other images make room for those that it
-  /// will need, but for the most recently used, up to `spare` pixels.
-  void makeRoom(const DrawList& list, std::size_t spare);
-  /// Drops the pictures that nothing shows any more, and then the bitmaps that have been unused
-  /// longest until the rest take at most `budget` pixels.
+  /// will need, but for the most recently used, up to `spare` pixels. Besides, a picture that has
+  /// just left the stage, and that something still holds, keeps its last bitmap for a while, as
+  /// long as those and the last bitmaps of what `list` shows take at most `room` pixels: it may
+  /// well come back, as a panel does that slides out and in again.
+  void makeRoom(const DrawList& list, std::size_t spare, std::size_t room);
+  /// Drops the pictures that nothing holds any more, and then the bitmaps that have been unused
+  /// longest until the rest take at most `budget` pixels, those that linger aside.
   void endFrame(std::size_t budget);
 
   /// Whether the last frame made do with a bitmap that it would replace if it were drawn again.
@@ -127,6 +130,8 @@ class RasterCache {
   std::map<Image, Entry> entries_;
   long frame_ = 1;
   long madeDoIn_ = -1;
+  /// The serial numbers of the bitmaps that linger in this frame.
+  std::vector<std::uint64_t> lingering_;
   std::unique_ptr<Aside> aside_;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/display/Artwork.h"
+#include "platform/display/Shape.h"
 #include "platform/library/SymbolReader.h"
 #include "platform/sdl/SdlRasteriser.h"
 #include "platform/time/Tween.h"
@@ -148,6 +149,34 @@ TEST_F(Painting, AsideTheNewPicturesOfAFrameAreDrawnSideBySideOnceEach) {
   if (std::thread::hardware_concurrency() > 1) {
     EXPECT_GT(drawnOn.size(), 1);
   }
+}
+
+TEST_F(Painting, APictureThatLeavesTheStageKeepsItsBitmapForAWhileWhereThereIsRoom) {
+  stage.add(scene.make<Shape>()).fillRect({0, 0, kStage.width, kStage.height}, kWhite);
+  Clip& panel = stage.add(scene.make<Clip>("cGridBg"));
+  panel.setScale(0.8);
+  // Every frame repaints something.
+  Clip& bee = stage.add(scene.make<Clip>("cBee"));
+  animate(scene, 10s).to(bee.x, kStage.width);
+  afterFrame = [this] { paint(); };
+  const auto bitmapsAfterLeaving = [&](Duration gone) {
+    panel.visible = false;
+    run(gone);
+    panel.visible = true;
+    run(100ms);
+    return rasteriser.scales["cGridBg"].size();
+  };
+  run(100ms);
+  EXPECT_EQ(bitmapsAfterLeaving(200ms), 1) << "it was gone for a moment";
+  EXPECT_EQ(bitmapsAfterLeaving(2s), 2);
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+
+  // A backdrop of four canvases leaves no room.
+  stage.add(scene.make<Clip>("cBg"));
+  panel.bringToFront();
+  bee.bringToFront();
+  run(100ms);
+  EXPECT_EQ(bitmapsAfterLeaving(200ms), 3);
 }
 
 TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {

@@ -15,7 +15,7 @@ constexpr double kSpareCanvases = 0.25;
 constexpr double kBitmapCanvases = 4;
 /// A picture that has just left the stage keeps its bitmap while the stage and such pictures take
 /// at most this many canvases of pixels.
-constexpr double kLingeringRoom = 2.5;
+constexpr double kLingeringRoom = 2;
 /// Large changes are painted on several threads, one for about this many pixels, up to this many,
 /// each taking so many rows at a time. More threads would take more of the processor for the same
 /// work, as they wait for memory in turn.

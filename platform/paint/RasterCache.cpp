@@ -17,6 +17,9 @@ namespace {
 /// memory goes back to the system when it is dropped; otherwise the C library would soon keep them
 /// in its heap, where the gaps that they leave stay taken.
 [[maybe_unused]] const bool bitmapsMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+/// Pictures are rasterised and painted on many threads, and the C library would give each of them a
+/// heap of its own, up to eight for every core, each with gaps of its own.
+[[maybe_unused]] const bool fewHeaps = mallopt(M_ARENA_MAX, 2) != 0;
 #endif
 
 /// While an image changes size, it may be blown up this little.

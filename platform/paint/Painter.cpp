@@ -16,11 +16,10 @@ constexpr double kBitmapCanvases = 4;
 /// A picture that has just left the stage keeps its bitmap while the stage and such pictures take
 /// at most this many canvases of pixels.
 constexpr double kLingeringRoom = 2;
-/// Large changes are painted on several threads, one for about this many pixels, up to this many,
-/// each taking so many rows at a time. More threads would take more of the processor for the same
-/// work, as they wait for memory in turn.
+/// Large changes are painted on several threads, one for about this many pixels, each taking so
+/// many rows at a time. More threads would take more of the processor for the same work, as they
+/// wait for memory in turn.
 constexpr std::size_t kPixelsAPainter = 500'000;
-constexpr unsigned kMostPainters = 4;
 constexpr int kRowsAPiece = 32;
 /// The bitmap of a soft picture has at most this many pixels to a pixel of the stage, whatever the
 /// size of the screen.
@@ -188,12 +187,9 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
     }
   }
   std::atomic<std::size_t> next = 0;
-  const auto paintPieces = [&] {
+  painters_.together(painters, [&] {
     for (std::size_t i = next++; i < pieces.size(); i = next++) paintIn(pieces[i]);
-  };
-  std::vector<std::jthread> helpers;
-  for (unsigned i = 1; i < painters; ++i) helpers.emplace_back(paintPieces);
-  paintPieces();
+  });
 }
 
 /// Back to front; the first covers the whole canvas. What lies under it is not even rasterised.

@@ -1,6 +1,7 @@
 // Keeps a picture of the stage up to date, repainting only what has changed since the last frame.
 #pragma once
 
+#include "platform/core/Workers.h"
 #include "platform/paint/Compositor.h"
 #include "platform/paint/RasterCache.h"
 
@@ -59,6 +60,9 @@ class Painter {
   DrawList list_;
   std::vector<Sprite> sprites_;
   bool blank_ = true;
+  /// Painting takes at most this many threads, the frame's own among them.
+  static constexpr unsigned kMostPainters = 4;
+  Workers painters_{kMostPainters - 1};
 };
 
 }  // namespace pebblewick

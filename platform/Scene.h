@@ -20,9 +20,7 @@ class Scene : public Owner {
 
   Library& library() { return library_; }
   Sound sound(std::string_view symbolName) {
-    std::shared_ptr<const Recording> recording = library_.recording(symbolName);
-    if (recording) runtime_.audio.prepare(recording);
-    return {runtime_.audio, std::move(recording)};
+    return {runtime_.audio, library_.recording(symbolName)};
   }
 
   /// Makes something that lives as long as the scene, for what cannot simply be a member. The scene

@@ -39,14 +39,10 @@ SdlMixer::SdlMixer() {
   hushAlsa();
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return;
   tracks_.resize(Mix_AllocateChannels(kTracks));
-  // Only this thread decodes, so SDL_mixer never decodes two sounds at once.
-  decoder_ = std::jthread([this](const std::stop_token& stop) { decode(stop); });
 }
 
 SdlMixer::~SdlMixer() {
   if (!tracks_.empty()) {
-    decoder_.request_stop();
-    decoder_.join();
     tracks_.clear();
     Mix_CloseAudio();
   }
@@ -54,44 +50,9 @@ SdlMixer::~SdlMixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlMixer::prepare(const std::shared_ptr<const Recording>& recording) {
-  if (!tracks_.empty()) decodingOf(recording);
-}
-
 void SdlMixer::start(int channel, const Request& request) {
   if (tracks_.empty()) return;
-  const std::shared_ptr<Decoded> decoded = decodingOf(request.recording);
-  if (std::shared_ptr<Samples> samples = samplesOf(*decoded)) {
-    play(channel, request, std::move(samples));
-  } else {
-    hurry(decoded);
-    waiting_.push_back({channel, request, decoded, std::chrono::steady_clock::now()});
-  }
-}
-
-void SdlMixer::stop(int channel) {
-  std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.channel == channel; });
-  for (Track& track : tracks_) {
-    if (track.channel != channel) continue;
-    track.chunk.reset();  // which halts it
-    track.samples.reset();
-  }
-}
-
-void SdlMixer::update() {
-  std::erase_if(waiting_, [this](Waiting& waiting) {
-    std::shared_ptr<Samples> samples = samplesOf(*waiting.decoded);
-    if (!samples) return false;
-    if (waiting.request.looping) {
-      waiting.request.from +=
-          std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - waiting.since);
-    }
-    play(waiting.channel, waiting.request, std::move(samples));
-    return true;
-  });
-}
-
-void SdlMixer::play(int channel, const Request& request, std::shared_ptr<Samples> samples) {
+  std::shared_ptr<Samples> samples = samplesOf(request.recording);
   const int free = Mix_GroupAvailable(-1);
   if (samples->empty() || free < 0) return;
 
@@ -111,50 +72,24 @@ void SdlMixer::play(int channel, const Request& request, std::shared_ptr<Samples
   Mix_PlayChannel(free, track.chunk.get(), request.looping ? -1 : 0);
 }
 
-std::shared_ptr<SdlMixer::Decoded> SdlMixer::decodingOf(
+void SdlMixer::stop(int channel) {
+  for (Track& track : tracks_) {
+    if (track.channel != channel) continue;
+    track.chunk.reset();  // which halts it
+    track.samples.reset();
+  }
+}
+
+std::shared_ptr<SdlMixer::Samples> SdlMixer::samplesOf(
     const std::shared_ptr<const Recording>& recording) {
   std::erase_if(decoded_, [](const auto& item) { return item.first.expired(); });
-  std::shared_ptr<Decoded>& decoded = decoded_[recording];
-  if (!decoded) {
-    decoded = std::make_shared<Decoded>(Decoded{recording});
-    const std::scoped_lock lock(mutex_);
-    queue_.push_back(decoded);
-    wake_.notify_one();
+  std::shared_ptr<Samples>& samples = decoded_[recording];
+  if (!samples) {
+    samples = std::make_shared<Samples>();
+    const Handle<Mix_Chunk> chunk(Mix_LoadWAV(recording->file().c_str()), Mix_FreeChunk);
+    if (chunk) samples->assign(chunk->abuf, chunk->abuf + chunk->alen);
   }
-  return decoded;
-}
-
-std::shared_ptr<SdlMixer::Samples> SdlMixer::samplesOf(const Decoded& decoded) {
-  const std::scoped_lock lock(mutex_);
-  return decoded.samples;
-}
-
-void SdlMixer::hurry(const std::shared_ptr<Decoded>& decoded) {
-  const std::scoped_lock lock(mutex_);
-  if (const auto queued = std::ranges::find(queue_, decoded); queued != queue_.end()) {
-    std::rotate(queue_.begin(), queued, queued + 1);
-  }
-}
-
-void SdlMixer::decode(const std::stop_token& stop) {
-  while (true) {
-    std::shared_ptr<Decoded> next;
-    {
-      std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
-      next = std::move(queue_.front());
-      queue_.pop_front();
-    }
-    // A recording that nothing holds any more will not be played.
-    const std::shared_ptr<const Recording> recording = next->recording.lock();
-    auto samples = std::make_shared<Samples>();
-    if (recording) {
-      const Handle<Mix_Chunk> chunk(Mix_LoadWAV(recording->file().c_str()), Mix_FreeChunk);
-      if (chunk) samples->assign(chunk->abuf, chunk->abuf + chunk->alen);
-    }
-    const std::scoped_lock lock(mutex_);
-    next->samples = std::move(samples);
-  }
+  return samples;
 }
 
 }  // namespace pebblewick

@@ -18,12 +18,8 @@ class Mixer {
   };
 
   virtual ~Mixer() = default;
-  /// The recording may well be played soon.
-  virtual void prepare(const std::shared_ptr<const Recording>& /*recording*/) {}
   virtual void start(int channel, const Request& request) = 0;
   virtual void stop(int channel) = 0;
-  /// Once a frame.
-  virtual void update() {}
 };
 
 }  // namespace pebblewick

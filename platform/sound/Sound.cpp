@@ -65,7 +65,6 @@ void Audio::update() {
     }
   }
   std::erase_if(playing_, [](const auto& playback) { return playback->stoppedAt.has_value(); });
-  mixer_.update();
 }
 
 }  // namespace pebblewick

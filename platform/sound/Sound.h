@@ -54,8 +54,6 @@ class Audio {
  public:
   Audio(const Scheduler& scheduler, Mixer& mixer) : scheduler_(scheduler), mixer_(mixer) {}
 
-  /// Readies a sound that may be played soon.
-  void prepare(const std::shared_ptr<const Recording>& recording) { mixer_.prepare(recording); }
   Channel start(const Mixer::Request& request, std::optional<Owner::Lease> lease);
   /// Once a frame: sends the end notices and stops the loops that have lost their owner.
   void update();

@@ -173,7 +173,7 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
   }
   const unsigned painters =
       std::clamp(static_cast<unsigned>(pixels / kPixelsAPainter), 1U,
-                 std::min(kMostPainters, std::thread::hardware_concurrency()));
+                 std::clamp(std::thread::hardware_concurrency(), 1U, kMostPainters));
   if (painters < 2) {
     std::ranges::for_each(damage, paintIn);
     return;

@@ -143,7 +143,7 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   const bool wide = bounds.width >= bounds.height;
   const unsigned bands =
       wide ? std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U,
-                        std::min(threads_, kMostBands))
+                        std::clamp(threads_, 1U, kMostBands))
            : 1;
   if (bands <= 1) {
     drawInto(artwork.svg(), artwork.name(), wide ? bitmap.width : 0, wide ? 0 : bitmap.height, 0,

@@ -193,21 +193,19 @@ void RasterCache::prepare(const std::vector<Request>& requests) {
            b.bounds.width * b.bounds.height * b.scale * b.scale;
   });
   std::atomic<std::size_t> next = static_cast<std::size_t>(pictures - jobs.begin());
-  const auto drawPictures = [&] {
+  const std::thread::id frame = std::this_thread::get_id();
+  const auto threads = static_cast<unsigned>(std::min<std::ptrdiff_t>(
+      std::max(1U, std::thread::hardware_concurrency()), jobs.end() - pictures));
+  drawers_.together(threads, [&] {
+    if (std::this_thread::get_id() == frame) {
+      for (auto text = jobs.begin(); text != pictures; ++text) {
+        text->raster = rasterise(rasteriser_, *text->image, text->bounds, text->scale);
+      }
+    }
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       jobs[i].raster = rasterise(rasteriser_, *jobs[i].image, jobs[i].bounds, jobs[i].scale);
     }
-  };
-  {
-    const auto threads = std::min<std::size_t>(std::thread::hardware_concurrency(),
-                                               static_cast<std::size_t>(jobs.end() - pictures));
-    std::vector<std::jthread> drawing;
-    for (std::size_t i = 1; i < threads; ++i) drawing.emplace_back(drawPictures);
-    for (auto text = jobs.begin(); text != pictures; ++text) {
-      text->raster = rasterise(rasteriser_, *text->image, text->bounds, text->scale);
-    }
-    drawPictures();
-  }
+  });
   for (Job& job : jobs) {
     job.raster.lastUsed = frame_;
     entries_[*job.image].rasters.push_back(std::move(job.raster));

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core/Workers.h"
 #include "platform/display/Rasteriser.h"
 
 namespace pebblewick {
@@ -132,6 +133,8 @@ class RasterCache {
   long madeDoIn_ = -1;
   /// The serial numbers of the bitmaps that linger in this frame.
   std::vector<std::uint64_t> lingering_;
+  /// Those that draw a frame's new pictures beside the frame's own thread.
+  Workers drawers_{std::max(1U, std::thread::hardware_concurrency()) - 1};
   std::unique_ptr<Aside> aside_;
 };
 

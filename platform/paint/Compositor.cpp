@@ -1,5 +1,6 @@
 #include "platform/paint/Compositor.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <span>
@@ -190,10 +191,18 @@ PEBBLEWICK_WITH_AVX2 __m256i mixedFourAt(const Pixel* pixels, std::int64_t width
   const __m256i index =
       _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, kFraction), _mm256_set1_epi64x(width)),
                        _mm256_srli_epi64(x, kFraction));
-  const auto* above = reinterpret_cast<const long long*>(pixels);
-  const auto* below = reinterpret_cast<const long long*>(pixels + width);
-  const __m256i upper = _mm256_i64gather_epi64(above, index, sizeof(Pixel));
-  const __m256i lower = _mm256_i64gather_epi64(below, index, sizeof(Pixel));
+  // Loaded one by one: on many processors that is quicker than a gather.
+  alignas(32) std::array<std::int64_t, 4> at{};
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at.data()), index);
+  const auto pairFrom = [&](std::int64_t i) {
+    long long both = 0;
+    std::memcpy(&both, pixels + i, sizeof both);
+    return both;
+  };
+  const __m256i upper =
+      _mm256_setr_epi64x(pairFrom(at[0]), pairFrom(at[1]), pairFrom(at[2]), pairFrom(at[3]));
+  const __m256i lower = _mm256_setr_epi64x(pairFrom(at[0] + width), pairFrom(at[1] + width),
+                                           pairFrom(at[2] + width), pairFrom(at[3] + width));
   const __m256i down = weightsOf(y);
   const __m256i across = weightsOf(x);
   // Each half holds two samples: the first takes its weights from byte 0, the second from byte 8.

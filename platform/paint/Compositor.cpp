@@ -591,7 +591,8 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
   const bool washed = sprite.wash != Wash{};
   const auto lay = [&](std::span<const Pixel> row, Pixel* under) {
     if (sprite.opaque) {
-      std::ranges::copy(row, under);
+      // A bitmap never overlaps the canvas.
+      std::memcpy(under, row.data(), row.size_bytes());
     } else {
       blendRow(row, under);
     }

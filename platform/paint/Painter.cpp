@@ -139,9 +139,11 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   // The last frame's sprites are only compared with the new ones, and let their bitmaps go.
   for (Sprite& sprite : sprites_) sprite.bitmap.reset();
   const auto spare = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
-  cache_.makeRoom(list, spare, static_cast<std::size_t>(kLingeringRoom * canvas_.size()));
   list_ = std::move(list);
-  cache_.prepare(requests());
+  // What lies off the canvas, or under an opaque backdrop, does not count as shown.
+  const std::vector<RasterCache::Request> wanted = requests();
+  cache_.makeRoom(wanted, spare, static_cast<std::size_t>(kLingeringRoom * canvas_.size()));
+  cache_.prepare(wanted);
   std::vector<Sprite> sprites = visibleSprites();
   std::vector<PixelRect> damage =
       blank_ ? std::vector{wholeCanvas()} : differences(sprites_, sprites, wholeCanvas());

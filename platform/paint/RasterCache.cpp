@@ -240,15 +240,17 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
   return made;
 }
 
-void RasterCache::makeRoom(const DrawList& list, std::size_t spare, std::size_t room) {
+void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare, std::size_t room) {
   std::vector<const Entry*> wanted;
-  for (const Quad& quad : list) {
-    if (const auto found = entries_.find(quad.image); found != entries_.end()) {
+  for (const Request& request : shown) {
+    if (const auto found = entries_.find(*request.image); found != entries_.end()) {
       wanted.push_back(&found->second);
     }
   }
   std::ranges::sort(wanted);
-  const auto shown = [&](const Entry& entry) { return std::ranges::binary_search(wanted, &entry); };
+  const auto onScreen = [&](const Entry& entry) {
+    return std::ranges::binary_search(wanted, &entry);
+  };
 
   std::vector<const Raster*> recent;
   for (const auto& [image, entry] : entries_) {
@@ -256,7 +258,7 @@ void RasterCache::makeRoom(const DrawList& list, std::size_t spare, std::size_t 
     const Raster& last = *std::ranges::max_element(entry.rasters, {}, &Raster::lastUsed);
     const std::size_t pixels = last.bitmap->pixels.size();
     const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&image);
-    if (shown(entry)) {
+    if (onScreen(entry)) {
       room -= std::min(room, pixels);
     } else if (artwork && artwork->use_count() > 1 && last.lastUsed >= frame_ - kLingeringFrames) {
       recent.push_back(&last);
@@ -269,7 +271,7 @@ void RasterCache::makeRoom(const DrawList& list, std::size_t spare, std::size_t 
     room -= raster->bitmap->pixels.size();
     lingering_.push_back(raster->serial);
   }
-  dropOldest(spare, [&](const Entry& entry) { return !shown(entry); });
+  dropOldest(spare, [&](const Entry& entry) { return !onScreen(entry); });
 }
 
 void RasterCache::endFrame(std::size_t budget) {

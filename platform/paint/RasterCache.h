@@ -56,12 +56,12 @@ class RasterCache {
   void prepare(const std::vector<Request>& requests);
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
 
-  /// Before a frame that shows `list`: the bitmaps of other images make room for those that it
-  /// will need, but for the most recently used, up to `spare` pixels. Besides, a picture that has
-  /// just left the stage, and that something still holds, keeps its last bitmap for a while, as
-  /// long as those and the last bitmaps of what `list` shows take at most `room` pixels: it may
-  /// well come back, as a panel does that slides out and in again.
-  void makeRoom(const DrawList& list, std::size_t spare, std::size_t room);
+  /// Before a frame that will ask for `shown`: the bitmaps of other images make room for those
+  /// that it will need, but for the most recently used, up to `spare` pixels. Besides, a picture
+  /// that has just left the screen, and that something still holds, keeps its last bitmap for a
+  /// while, as long as those and the last bitmaps of what the frame shows take at most `room`
+  /// pixels: it may well come back, as a panel does that slides out and in again.
+  void makeRoom(const std::vector<Request>& shown, std::size_t spare, std::size_t room);
   /// Drops the pictures that nothing holds any more, and then the bitmaps that have been unused
   /// longest until the rest take at most `budget` pixels, those that linger aside.
   void endFrame(std::size_t budget);

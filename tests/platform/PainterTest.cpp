@@ -159,15 +159,23 @@ TEST_F(Painting, APictureThatLeavesTheStageKeepsItsBitmapForAWhileWhereThereIsRo
   Clip& bee = stage.add(scene.make<Clip>("cBee"));
   animate(scene, 10s).to(bee.x, kStage.width);
   afterFrame = [this] { paint(); };
-  const auto bitmapsAfterLeaving = [&](Duration gone) {
-    panel.visible = false;
+  // Hidden, or else slid off the stage, as a panel does between questions.
+  const auto bitmapsAfterLeaving = [&](Duration gone, bool sliding = false) {
+    const double x = panel.x;
+    if (sliding) {
+      panel.x = kStage.width * 2;
+    } else {
+      panel.visible = false;
+    }
     run(gone);
+    panel.x = x;
     panel.visible = true;
     run(100ms);
     return rasteriser.scales["cGridBg"].size();
   };
   run(100ms);
   EXPECT_EQ(bitmapsAfterLeaving(200ms), 1) << "it was gone for a moment";
+  EXPECT_EQ(bitmapsAfterLeaving(200ms, true), 1) << "it was off the stage for a moment";
   EXPECT_EQ(bitmapsAfterLeaving(2s), 2);
   EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
 

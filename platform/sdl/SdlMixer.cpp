@@ -31,7 +31,7 @@ void hushAlsa() {
 struct SdlMixer::Track {
   int channel = 0;
   /// `chunk` only points at these, so they go after it.
-  std::shared_ptr<Samples> samples;
+  std::shared_ptr<const Samples> samples;
   Handle<Mix_Chunk> chunk{nullptr, Mix_FreeChunk};
 };
 
@@ -39,9 +39,14 @@ SdlMixer::SdlMixer() {
   hushAlsa();
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return;
   tracks_.resize(Mix_AllocateChannels(kTracks));
+  decoder_ = std::jthread([this](const std::stop_token& stop) { decode(stop); });
 }
 
 SdlMixer::~SdlMixer() {
+  if (decoder_.joinable()) {
+    decoder_.request_stop();
+    decoder_.join();
+  }
   if (!tracks_.empty()) {
     tracks_.clear();
     Mix_CloseAudio();
@@ -52,44 +57,78 @@ SdlMixer::~SdlMixer() {
 
 void SdlMixer::start(int channel, const Request& request) {
   if (tracks_.empty()) return;
-  std::shared_ptr<Samples> samples = samplesOf(request.recording);
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(decoded_, [](const auto& item) { return item.first.expired(); });
+  if (const auto found = decoded_.find(request.recording); found != decoded_.end()) {
+    play(channel, request, found->second);
+  } else {
+    waiting_.push_back({channel, request});
+    wake_.notify_one();
+  }
+}
+
+void SdlMixer::stop(int channel) {
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(waiting_, [&](const Waiting& each) { return each.channel == channel; });
+  for (Track& track : tracks_) {
+    if (track.channel != channel) continue;
+    track.chunk.reset();  // which halts it
+    track.samples.reset();
+  }
+  settled_.notify_all();
+}
+
+void SdlMixer::settle() {
+  std::unique_lock lock(mutex_);
+  settled_.wait(lock, [this] { return waiting_.empty() && !decoding_; });
+}
+
+void SdlMixer::play(int channel, const Request& request, std::shared_ptr<const Samples> samples) {
   const int free = Mix_GroupAvailable(-1);
   if (samples->empty() || free < 0) return;
 
   // A loop that starts in the middle is the same loop turned round.
   if (request.from > 0s) {
     const std::size_t skipped = request.from * kSampleRate / 1s * kBytesPerSample % samples->size();
-    samples = std::make_shared<Samples>(*samples);
-    std::rotate(samples->begin(), samples->begin() + static_cast<std::ptrdiff_t>(skipped),
-                samples->end());
+    auto turned = std::make_shared<Samples>(*samples);
+    std::rotate(turned->begin(), turned->begin() + static_cast<std::ptrdiff_t>(skipped),
+                turned->end());
+    samples = std::move(turned);
   }
 
   Track& track = tracks_[free];
-  track.chunk.reset(Mix_QuickLoad_RAW(samples->data(), static_cast<Uint32>(samples->size())));
-  track.samples = samples;
+  // SDL_mixer only reads the samples.
+  track.chunk.reset(
+      Mix_QuickLoad_RAW(const_cast<Uint8*>(samples->data()), static_cast<Uint32>(samples->size())));
+  track.samples = std::move(samples);
   track.channel = channel;
   Mix_Volume(free, static_cast<int>(std::lround(request.volume * kFullVolume)));
   Mix_PlayChannel(free, track.chunk.get(), request.looping ? -1 : 0);
 }
 
-void SdlMixer::stop(int channel) {
-  for (Track& track : tracks_) {
-    if (track.channel != channel) continue;
-    track.chunk.reset();  // which halts it
-    track.samples.reset();
-  }
-}
-
-std::shared_ptr<SdlMixer::Samples> SdlMixer::samplesOf(
-    const std::shared_ptr<const Recording>& recording) {
-  std::erase_if(decoded_, [](const auto& item) { return item.first.expired(); });
-  std::shared_ptr<Samples>& samples = decoded_[recording];
-  if (!samples) {
-    samples = std::make_shared<Samples>();
+void SdlMixer::decode(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+    const std::shared_ptr<const Recording> recording = waiting_.front().request.recording;
+    decoding_ = true;
+    lock.unlock();
+    auto samples = std::make_shared<Samples>();
     const Handle<Mix_Chunk> chunk(Mix_LoadWAV(recording->file().c_str()), Mix_FreeChunk);
     if (chunk) samples->assign(chunk->abuf, chunk->abuf + chunk->alen);
+    lock.lock();
+    decoding_ = false;
+    decoded_[recording] = samples;
+    // Those stopped meanwhile are no longer waiting.
+    for (auto each = waiting_.begin(); each != waiting_.end();) {
+      if (each->request.recording != recording) {
+        ++each;
+        continue;
+      }
+      play(each->channel, each->request, samples);
+      each = waiting_.erase(each);
+    }
+    settled_.notify_all();
   }
-  return samples;
 }
 
 }  // namespace pebblewick

@@ -30,10 +30,18 @@ struct Bitmap {
 
   /// A clear bitmap that holds `bounds` at `scale` pixels to the unit.
   static Bitmap covering(const Rect& bounds, double scale) {
+    const Bitmap size = sizeCovering(bounds, scale);
+    return {size.width, size.height};
+  }
+  /// As large as `covering` would make it, but with no pixels yet.
+  static Bitmap sizeCovering(const Rect& bounds, double scale) {
     const auto pixelsFor = [&](double length) {
       return std::max(1, static_cast<int>(std::ceil(length * scale - 0.01)));
     };
-    return {pixelsFor(bounds.width), pixelsFor(bounds.height)};
+    Bitmap size;
+    size.width = pixelsFor(bounds.width);
+    size.height = pixelsFor(bounds.height);
+    return size;
   }
 
   Pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }

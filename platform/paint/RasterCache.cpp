@@ -176,11 +176,9 @@ void RasterCache::prepare(const std::vector<Request>& requests) {
       continue;
     }
     // Until it is made, only its size counts.
-    const Bitmap covering = Bitmap::covering(request.bounds, choice.wanted);
-    Bitmap size;
-    size.width = covering.width;
-    size.height = covering.height;
-    entry.rasters.push_back({std::make_shared<const Bitmap>(std::move(size)), 0, choice.wanted});
+    entry.rasters.push_back(
+        {std::make_shared<const Bitmap>(Bitmap::sizeCovering(request.bounds, choice.wanted)), 0,
+         choice.wanted});
     jobs.push_back({request.image, request.bounds, choice.wanted, {}});
   }
   if (jobs.size() < 2) return;

@@ -11,6 +11,7 @@
 
 #include "platform/display/Artwork.h"
 #include "platform/sdl/Handle.h"
+#include "platform/sdl/SvgRows.h"
 
 namespace pebblewick {
 namespace {
@@ -22,9 +23,10 @@ const std::uint8_t* rowOf(const SDL_Surface& surface, int y) {
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
 /// A large picture is drawn in bands of about this many pixels, one on each thread, up to this
-/// many. Each band costs a reading of the picture, and its every shape a pass over the band's rows.
-constexpr std::size_t kPixelsABand = 150'000;
-constexpr unsigned kMostBands = 8;
+/// many. Each band costs a reading of what reaches into it, and each of those shapes a pass over
+/// the band's rows.
+constexpr std::size_t kPixelsABand = 75'000;
+constexpr unsigned kMostBands = 12;
 
 /// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
 std::string raised(const std::string& svg, const Rect& bounds, double rise, double height) {
@@ -153,6 +155,7 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   // Each band draws the picture moved up by its own rows, at the same scale, so that the bands
   // meet without a seam.
   const double perUnit = bitmap.width / bounds.width;
+  const SvgRows rows(artwork.svg());
   std::vector<std::exception_ptr> failures(bands);
   {
     std::vector<std::jthread> drawing;
@@ -161,8 +164,10 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
       const int bottom = bitmap.height * static_cast<int>(band + 1) / static_cast<int>(bands);
       drawing.emplace_back([&, band, top, bottom] {
         try {
-          drawInto(raised(artwork.svg(), bounds, top / perUnit, (bottom - top) / perUnit),
-                   artwork.name(), bitmap.width, 0, top, bottom - top, bitmap);
+          const std::string shown =
+              rows.within(bounds.y + top / perUnit, bounds.y + bottom / perUnit);
+          drawInto(raised(shown, bounds, top / perUnit, (bottom - top) / perUnit), artwork.name(),
+                   bitmap.width, 0, top, bottom - top, bitmap);
         } catch (...) {
           failures[band] = std::current_exception();
         }

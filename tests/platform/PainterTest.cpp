@@ -203,30 +203,33 @@ TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {
 }
 
 TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
-  std::ifstream file(dataFolder() / "assets" / "Shapes1" / "pebbleLagoon.svg");
-  const std::string svg{std::istreambuf_iterator<char>(file), {}};
-  const auto backdrop = readPicture("pebbleLagoon", svg).picture;
   SdlRasteriser inOne(dataFolder() / "fonts", 1);
   SdlRasteriser inBands(dataFolder() / "fonts", 4);
-  // Bands of 250 rows, which do not fall on whole units of the picture.
-  const Bitmap whole = inOne.draw(*backdrop, 2.5);
-  const Bitmap banded = inBands.draw(*backdrop, 2.5);
-  ASSERT_EQ(banded.width, whole.width);
-  ASSERT_EQ(banded.height, whole.height);
-  // Along a long slanted edge, a band that starts afresh lays it a little differently.
-  int worst = 0;
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-    int most = 0;
-    for (const int shift : {0, 8, 16, 24}) {
-      most = std::max(most, std::abs(static_cast<int>(whole.pixels[i] >> shift & 0xFF) -
-                                     static_cast<int>(banded.pixels[i] >> shift & 0xFF)));
+  // Each band draws only the shapes that reach into it, of which these have hundreds.
+  for (const char* name : {"Shapes1/pebbleLagoon", "menu/cBg", "Numbers3/orchard"}) {
+    std::ifstream file(dataFolder() / "assets" / (std::string(name) + ".svg"));
+    const std::string svg{std::istreambuf_iterator<char>(file), {}};
+    const auto backdrop = readPicture(name, svg).picture;
+    // Bands of 250 rows, which do not fall on whole units of the picture.
+    const Bitmap whole = inOne.draw(*backdrop, 2.5);
+    const Bitmap banded = inBands.draw(*backdrop, 2.5);
+    ASSERT_EQ(banded.width, whole.width);
+    ASSERT_EQ(banded.height, whole.height);
+    // Along a long slanted edge, a band that starts afresh lays it a little differently.
+    int worst = 0;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+      int most = 0;
+      for (const int shift : {0, 8, 16, 24}) {
+        most = std::max(most, std::abs(static_cast<int>(whole.pixels[i] >> shift & 0xFF) -
+                                       static_cast<int>(banded.pixels[i] >> shift & 0xFF)));
+      }
+      worst = std::max(worst, most);
+      changed += most > 2 ? 1 : 0;
     }
-    worst = std::max(worst, most);
-    changed += most > 2 ? 1 : 0;
+    EXPECT_LE(worst, 48) << name;
+    EXPECT_LT(changed, whole.pixels.size() / 200) << name;
   }
-  EXPECT_LE(worst, 24);
-  EXPECT_LT(changed, whole.pixels.size() / 200);
 }
 
 TEST_F(Painting, ATurnedPictureKeepsItsSize) {

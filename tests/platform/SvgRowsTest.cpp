@@ -74,7 +74,7 @@ TEST(BandsOfAPicture, CutWithinGroupsButKeepWhatDrawsNothing) {
 
 TEST(BandsOfAPicture, KeepAllOfAPictureThatTheyCannotRead) {
   // Its styles might widen any stroke, and the last group never ends.
-  for (const std::string svg :
+  for (const std::string& svg :
        {picture(R"~(<style>rect{stroke-width:90}</style><rect width="10" height="10"/>)~"),
         std::string(R"~(<svg viewBox="0 0 9 9"><g><rect width="1" height="1"/>)~")}) {
     EXPECT_EQ(SvgRows(svg).within(100, 200), svg);

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <optional>
 
-#include "platform/core/Geometry.h"
+#include "platform/display/Transform.h"
 
 namespace pebblewick {
 namespace {
@@ -44,26 +44,21 @@ struct Box {
   }
 };
 
-/// x' = a x + c y + e, y' = b x + d y + f.
-struct Matrix {
-  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+/// SVG's matrix(a b c d e f): x' = a x + c y + e, y' = b x + d y + f.
+Projection affine(double a, double b, double c, double d, double e, double f) {
+  return {{a, c, e, b, d, f, 0, 0, 1}};
+}
 
-  /// This one applied to what `inner` gives.
-  Matrix operator*(const Matrix& inner) const {
-    return {a * inner.a + c * inner.b,     b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,     b * inner.c + d * inner.d,
-            a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
-  }
-  Point apply(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
-  Box apply(const Box& box) const {
-    Box moved;
-    for (const Point corner : {Point{box.left, box.top}, Point{box.right, box.top},
-                               Point{box.left, box.bottom}, Point{box.right, box.bottom}}) {
-      moved.add(apply(corner));
-    }
-    return moved;
-  }
-};
+Projection moved(Point by) { return affine(1, 0, 0, 1, by.x, by.y); }
+
+/// Where `box` goes through `projection`.
+Box mapped(const Projection& projection, const Box& box) {
+  const Rect rect = projection.apply(Rect::spanning(box.left, box.top, box.right, box.bottom));
+  Box result;
+  result.add({rect.x, rect.y});
+  result.add({rect.right(), rect.bottom()});
+  return result;
+}
 
 /// Numbers one after another, apart by spaces or commas.
 class Numbers {
@@ -233,19 +228,18 @@ std::optional<std::string_view> valueOf(const std::vector<Attribute>& attributes
   return std::nullopt;
 }
 
-/// A length in units of the view, `fallback` where there is none; nothing if it is a share of
+/// A length in units of the view, 0 where there is none; nothing if it is a share of
 /// something else or cannot be read.
-std::optional<double> lengthOf(const std::vector<Attribute>& attributes, std::string_view name,
-                               double fallback = 0) {
+std::optional<double> lengthOf(const std::vector<Attribute>& attributes, std::string_view name) {
   const std::optional<std::string_view> value = valueOf(attributes, name);
-  if (!value) return fallback;
+  if (!value) return 0;
   if (value->find('%') != std::string_view::npos) return std::nullopt;
   return Numbers(*value).next();
 }
 
-std::optional<Matrix> transformOf(const std::vector<Attribute>& attributes) {
+std::optional<Projection> transformOf(const std::vector<Attribute>& attributes) {
   const std::optional<std::string_view> text = valueOf(attributes, "transform");
-  Matrix matrix;
+  Projection matrix;
   if (!text) return matrix;
   std::size_t at = 0;
   while (true) {
@@ -271,23 +265,22 @@ std::optional<Matrix> transformOf(const std::vector<Attribute>& attributes) {
       return i < values.size() ? values[i] : fallback;
     };
     const double radians = given(0, 0) * std::numbers::pi / 180;
-    Matrix step;
+    Projection step;
     if (name == "translate" && !values.empty()) {
-      step = {1, 0, 0, 1, values[0], given(1, 0)};
+      step = moved({values[0], given(1, 0)});
     } else if (name == "scale" && !values.empty()) {
-      step = {values[0], 0, 0, given(1, values[0]), 0, 0};
+      step = affine(values[0], 0, 0, given(1, values[0]), 0, 0);
     } else if (name == "rotate" && !values.empty()) {
       const Point centre{given(1, 0), given(2, 0)};
-      const Matrix turn{
-          std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians), 0, 0};
-      step =
-          Matrix{1, 0, 0, 1, centre.x, centre.y} * turn * Matrix{1, 0, 0, 1, -centre.x, -centre.y};
+      const Projection turn =
+          affine(std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians), 0, 0);
+      step = moved(centre) * turn * moved(centre * -1);
     } else if (name == "skewX" && !values.empty()) {
-      step = {1, 0, std::tan(radians), 1, 0, 0};
+      step = affine(1, 0, std::tan(radians), 1, 0, 0);
     } else if (name == "skewY" && !values.empty()) {
-      step = {1, std::tan(radians), 0, 1, 0, 0};
+      step = affine(1, std::tan(radians), 0, 1, 0, 0);
     } else if (name == "matrix" && values.size() == 6) {
-      step = {values[0], values[1], values[2], values[3], values[4], values[5]};
+      step = affine(values[0], values[1], values[2], values[3], values[4], values[5]);
     } else {
       return std::nullopt;
     }
@@ -412,7 +405,7 @@ SvgRows::SvgRows(std::string_view svg) : svg_(svg) {
 
   struct Open {
     std::size_t begin;
-    Matrix matrix;
+    Projection matrix;
     Box paint;
     bool unbounded;
     bool lost;
@@ -450,23 +443,23 @@ SvgRows::SvgRows(std::string_view svg) : svg_(svg) {
       continue;
     }
     const std::vector<Attribute> attributes = attributesOf(tag->attributes);
-    const std::optional<Matrix> transform = transformOf(attributes);
+    const std::optional<Projection> transform = transformOf(attributes);
     // Below a transform that cannot be read, no place is known.
     const bool lost = !transform || (!open.empty() && open.back().lost);
-    Open element{
-        .begin = tag->begin,
-        .matrix = (open.empty() ? Matrix{} : open.back().matrix) * transform.value_or(Matrix{}),
-        .unbounded = lost,
-        .lost = lost,
-        .unpainted = std::ranges::find(kUnpainted, tag->name) != kUnpainted.end() ||
-                     (!open.empty() && open.back().unpainted)};
+    Open element{.begin = tag->begin,
+                 .matrix = (open.empty() ? Projection{} : open.back().matrix) *
+                           transform.value_or(Projection{}),
+                 .unbounded = lost,
+                 .lost = lost,
+                 .unpainted = std::ranges::find(kUnpainted, tag->name) != kUnpainted.end() ||
+                              (!open.empty() && open.back().unpainted)};
     if (!element.unpainted && tag->name != "g" && tag->name != "a") {
       if (const std::optional<Box> outline = shapeBox(tag->name, attributes)) {
         if (!outline->empty()) {
           Box stroked = *outline;
-          stroked.add({outline->left - reach, outline->top - reach});
-          stroked.add({outline->right + reach, outline->bottom + reach});
-          element.paint = element.matrix.apply(stroked);
+          stroked.add({outline->left, outline->top}, reach);
+          stroked.add({outline->right, outline->bottom}, reach);
+          element.paint = mapped(element.matrix, stroked);
         }
       } else {
         element.unbounded = true;

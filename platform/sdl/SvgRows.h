@@ -18,9 +18,6 @@ class SvgRows {
   /// itself, such as a gradient, and what holds such a thing.
   std::string within(double top, double bottom) const;
 
-  /// How many of its shapes and groups could be measured.
-  std::size_t measured() const { return parts_.size(); }
-
  private:
   /// The text of an element, from its `<` to just past its last `>`, and how far up and down its
   /// paint may reach.

@@ -92,8 +92,9 @@ class Bench : public TestApp {
         frameTimes.push_back(millisecondsSince(frameStart));
       }
       gameShown = game;
-      peakMemory = std::max(peakMemory, residentMegabytes());
       frameEnd = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+      // Reading it is the benchmark's work, not the app's.
+      peakMemory = std::max(peakMemory, residentMegabytes());
     };
   }
 

@@ -20,6 +20,8 @@ class Workers {
   /// Runs `work` on `count` threads at once, the caller's among them, and returns when all of them
   /// have finished it. `work` shares itself out, for instance by counting.
   void together(unsigned count, const std::function<void()>& work);
+  /// How many threads `together` can take at most, the caller's among them.
+  unsigned most() const { return most_ + 1; }
 
  private:
   void wait(const std::stop_token& stop);

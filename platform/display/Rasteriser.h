@@ -47,9 +47,18 @@ struct Bitmap {
   Pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
   const Pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
 
+  /// Columns from `left` to before `right`, and rows from `top` to before `bottom`.
+  struct Extent {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+
   /// Notes where the bitmap is clear, so that drawing can pass over it.
   void findInk() {
     ink.assign(static_cast<std::size_t>((height + kBand - 1) / kBand), {width, -1});
+    inked_ = {width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
       auto& [first, last] = ink[static_cast<std::size_t>(y / kBand)];
       const Pixel* begin = row(y);
@@ -61,8 +70,12 @@ struct Bitmap {
                        [](Pixel p) { return p != 0; });
       first = std::min(first, static_cast<int>(left - begin));
       last = std::max(last, static_cast<int>(right.base() - begin) - 1);
+      inked_ = {std::min(inked_.left, first), std::min(inked_.top, y),
+                std::max(inked_.right, last + 1), y + 1};
     }
   }
+  /// Where all the ink lies, once it is found; otherwise the whole bitmap. Empty where it has none.
+  Extent inked() const { return ink.empty() ? Extent{0, 0, width, height} : inked_; }
   /// Whether all the pixels from column `left` to `right` and from row `top` to `bottom`, all in
   /// the bitmap, are known to be clear.
   bool clear(int left, int top, int right, int bottom) const {
@@ -78,6 +91,7 @@ struct Bitmap {
   static constexpr int kBand = 8;
   /// Once the ink is found: in each band of kBand rows, the first and the last column with any.
   std::vector<std::pair<int, int>> ink;
+  Extent inked_;
 };
 
 class Rasteriser {

@@ -378,6 +378,9 @@ class EvenRows {
  public:
   EvenRows(const Bitmap& bitmap, const Projection& toBitmap)
       : bitmap_(bitmap),
+        inked_(bitmap.inked()),
+        margined_(inked_.left > 0 && inked_.top > 0 && inked_.right < bitmap.width &&
+                  inked_.bottom < bitmap.height),
         m_(toBitmap.m),
         step_{Place::fixed(m_[0]), Place::fixed(m_[3])},
         perStep_{inverse(step_.x), inverse(step_.y)} {}
@@ -389,20 +392,23 @@ class EvenRows {
     return {0, out.size()};
   }
 
-  /// The same samples, but only those that touch the bitmap, and only those by its edges with
-  /// care.
+  /// The same samples, but only those that touch the bitmap's ink, and only those by its edges
+  /// with care.
   Span resample(Point start, std::span<Pixel> out) const {
     const Place from = firstPlace(start);
-    const auto where = [&](std::int64_t low, std::int64_t beyondEnd) {
-      const auto along = [&](std::int64_t place, std::int64_t step, double perStep, int length) {
-        return within(place, step, perStep, low, length * kOne + beyondEnd, out.size());
-      };
-      return overlap(along(from.x, step_.x, perStep_.x, bitmap_.width),
-                     along(from.y, step_.y, perStep_.y, bitmap_.height));
+    // Those that lie from `left` to before `right` across the bitmap, and likewise down.
+    const auto where = [&](const Bitmap::Extent& extent) {
+      return overlap(
+          within(from.x, step_.x, perStep_.x, extent.left * kOne, extent.right * kOne, out.size()),
+          within(from.y, step_.y, perStep_.y, extent.top * kOne, extent.bottom * kOne, out.size()));
     };
-    // Less than a pixel beyond an edge, a sample still takes some of it.
-    const Span touching = where(-kOne, 0);
-    const Span inside = overlap(where(0, -kOne), touching);
+    // Less than a pixel before the ink, a sample still takes some of it.
+    const Span touching = where({inked_.left - 1, inked_.top - 1, inked_.right, inked_.bottom});
+    // Those with all four pixels around them in the bitmap; all that touch the ink are, unless it
+    // reaches an edge.
+    const Span inside =
+        margined_ ? touching
+                  : overlap(where({0, 0, bitmap_.width - 1, bitmap_.height - 1}), touching);
     // Where the bitmap is clear at either end of the row, there is nothing to sample.
     Span inked = inside;
     const auto clearRun = [&](std::size_t i) {
@@ -436,6 +442,9 @@ class EvenRows {
   Place at(Place from, std::size_t i) const { return from + step_ * static_cast<std::int64_t>(i); }
 
   const Bitmap& bitmap_;
+  Bitmap::Extent inked_;
+  /// The ink keeps clear of the edges.
+  bool margined_;
   std::array<double, 9> m_;
   Place step_;
   Point perStep_;

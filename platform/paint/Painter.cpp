@@ -167,15 +167,17 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
   const auto paintIn = [this](const PixelRect& area) {
     auto lowest = sprites_.end() - 1;
     while (!hides(*lowest, area)) --lowest;
-    std::for_each(lowest, sprites_.end(), [&](const Sprite& s) { composite(s, area, canvas_); });
+    // Most sprites lie elsewhere.
+    std::for_each(lowest, sprites_.end(), [&](const Sprite& s) {
+      if (!s.box.clippedTo(area).empty()) composite(s, area, canvas_);
+    });
   };
   std::size_t pixels = 0;
   for (const PixelRect& area : damage) {
     pixels += static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
   }
   const unsigned painters =
-      std::clamp(static_cast<unsigned>(pixels / kPixelsAPainter), 1U,
-                 std::clamp(std::thread::hardware_concurrency(), 1U, kMostPainters));
+      std::clamp(static_cast<unsigned>(pixels / kPixelsAPainter), 1U, painters_.most());
   if (painters < 2) {
     std::ranges::for_each(damage, paintIn);
     return;

@@ -62,7 +62,7 @@ class Painter {
   bool blank_ = true;
   /// Painting takes at most this many threads, the frame's own among them.
   static constexpr unsigned kMostPainters = 4;
-  Workers painters_{kMostPainters - 1};
+  Workers painters_{std::clamp(std::thread::hardware_concurrency(), 1U, kMostPainters) - 1};
 };
 
 }  // namespace pebblewick

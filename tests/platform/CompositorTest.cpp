@@ -97,6 +97,8 @@ std::vector<Case> cases() {
   all.push_back({"turned and mirrored", placed(clear, mirrored, {})});
   const Projection turnedWide = turned * Projection::scaledAndMoved(1, {-90, -60});
   all.push_back({"turned, in a clear frame", placed(framed(*clear), turnedWide, {})});
+  const Projection mirroredWide = mirrored * Projection::scaledAndMoved(1, {-90, -60});
+  all.push_back({"mirrored, in a clear frame", placed(framed(*clear), mirroredWide, {})});
   all.push_back({"in perspective", placed(clear, inPerspective, {})});
   all.push_back({"in perspective, transparent", placed(clear, inPerspective, transparent)});
   all.push_back(

@@ -57,11 +57,13 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     nodes.push_back(&stage.add(scene.make<Clip>(symbol)));
     static_cast<Clip*>(nodes.back())->hold(true);
   }
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < 100; ++step) {
     Node& node = *random.pick(nodes);
-    switch (step % 4) {
+    switch (step % 5) {
       case 0: node.visible = random.next() < 0.8; break;
       case 1: node.bringToFront(); break;
+      // A turned picture changes far fewer pixels than its box holds.
+      case 2: node.rotation = random.next() * 360; break;
       default: node.moveTo({random.next() * 400 - 20, random.next() * 300 - 20});
     }
     const std::vector<PixelRect> damage = paint();

@@ -41,23 +41,31 @@ bool isUpright(const Projection& projection) {
 
 /// The pixels that any of `rects` covers, as rectangles that do not overlap, so that no pixel is
 /// painted twice: in bands from top to bottom, and in each band as few as can be, side by side.
-std::vector<PixelRect> inBands(const std::vector<PixelRect>& rects) {
+std::vector<PixelRect> inBands(std::vector<PixelRect> rects) {
   std::vector<int> edges;
   for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.top, rect.bottom});
   std::ranges::sort(edges);
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
+  // Those that reach down into the band, taken in from the top.
+  std::ranges::sort(rects, {}, &PixelRect::top);
+  auto next = rects.begin();
+  std::vector<PixelRect> reaching;
+  std::vector<std::pair<int, int>> spans;
+  std::vector<PixelRect> band;
   std::vector<PixelRect> bands;
   std::size_t lastBand = 0;  // where the band above begins in `bands`
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     const int top = edges[i];
     const int bottom = edges[i + 1];
-    std::vector<std::pair<int, int>> spans;
-    for (const PixelRect& rect : rects) {
-      if (rect.top <= top && rect.bottom >= bottom) spans.emplace_back(rect.left, rect.right);
+    for (; next != rects.end() && next->top <= top; ++next) reaching.push_back(*next);
+    std::erase_if(reaching, [&](const PixelRect& rect) { return rect.bottom <= top; });
+    spans.clear();
+    for (const PixelRect& rect : reaching) {
+      if (rect.bottom >= bottom) spans.emplace_back(rect.left, rect.right);
     }
     std::ranges::sort(spans);
-    std::vector<PixelRect> band;
+    band.clear();
     for (const auto& [left, right] : spans) {
       if (!band.empty() && left <= band.back().right) {
         band.back().right = std::max(band.back().right, right);
@@ -100,7 +108,7 @@ std::vector<PixelRect> differences(const std::vector<Sprite>& before,
     }
   }
   std::for_each(unmatched, before.end(), mark);
-  return inBands(changed);
+  return inBands(std::move(changed));
 }
 
 bool hides(const Sprite& sprite, const PixelRect& area) {

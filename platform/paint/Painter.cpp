@@ -89,6 +89,22 @@ std::vector<PixelRect> inBands(std::vector<PixelRect> rects) {
   return bands;
 }
 
+/// Leaves out those that lie wholly in another: a part of a picture mostly does.
+std::vector<PixelRect> outermost(std::vector<PixelRect> rects) {
+  const auto area = [](const PixelRect& rect) {
+    return static_cast<std::int64_t>(rect.width()) * rect.height();
+  };
+  std::ranges::sort(rects, std::greater{}, area);
+  std::vector<PixelRect> kept;
+  for (const PixelRect& rect : rects) {
+    if (std::ranges::none_of(
+            kept, [&](const PixelRect& other) { return rect.clippedTo(other) == rect; })) {
+      kept.push_back(rect);
+    }
+  }
+  return kept;
+}
+
 /// Where two frames can differ: under every sprite that is not in both, in the same order.
 std::vector<PixelRect> differences(const std::vector<Sprite>& before,
                                    const std::vector<Sprite>& now, const PixelRect& canvas) {
@@ -108,7 +124,7 @@ std::vector<PixelRect> differences(const std::vector<Sprite>& before,
     }
   }
   std::for_each(unmatched, before.end(), mark);
-  return inBands(std::move(changed));
+  return inBands(outermost(std::move(changed)));
 }
 
 bool hides(const Sprite& sprite, const PixelRect& area) {

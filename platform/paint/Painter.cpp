@@ -16,11 +16,13 @@ constexpr double kBitmapCanvases = 4;
 /// A picture that has just left the stage keeps its bitmap while the stage and such pictures take
 /// at most this many canvases of pixels.
 constexpr double kLingeringRoom = 2;
-/// Large changes are painted on several threads, one for about this many pixels, each taking so
-/// many rows at a time. More threads would take more of the processor for the same work, as they
-/// wait for memory in turn.
+/// Large changes are painted on several threads, one for about this many pixels. More threads
+/// would take more of the processor for the same work, as they wait for memory in turn.
 constexpr std::size_t kPixelsAPainter = 500'000;
+/// The changes are painted in pieces of at least so many rows, and of about so many bytes of the
+/// canvas where that is more.
 constexpr int kRowsAPiece = 32;
+constexpr std::size_t kBytesAPiece = 64 * 1024;
 /// The bitmap of a soft picture has at most this many pixels to a pixel of the stage, whatever the
 /// size of the screen.
 constexpr double kSoftZoom = 1;
@@ -202,18 +204,22 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
   }
   const unsigned painters =
       std::clamp(static_cast<unsigned>(pixels / kPixelsAPainter), 1U, painters_.most());
+  // A piece is painted sprite by sprite, back to front: when it is this small, its canvas stays
+  // in the processor's cache from the first sprite to the last.
+  std::vector<PixelRect> pieces;
+  for (const PixelRect& area : damage) {
+    const auto rowBytes = sizeof(Pixel) * static_cast<std::size_t>(area.width());
+    const int rows = std::max(kRowsAPiece, static_cast<int>(kBytesAPiece / rowBytes));
+    for (int top = area.top; top < area.bottom; top += rows) {
+      pieces.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});
+    }
+  }
   if (painters < 2) {
-    std::ranges::for_each(damage, paintIn);
+    std::ranges::for_each(pieces, paintIn);
     return;
   }
   // The areas never overlap, and a pixel comes out the same in whichever piece of its area it is
   // painted, so the pieces can be painted side by side.
-  std::vector<PixelRect> pieces;
-  for (const PixelRect& area : damage) {
-    for (int top = area.top; top < area.bottom; top += kRowsAPiece) {
-      pieces.push_back({area.left, top, area.right, std::min(area.bottom, top + kRowsAPiece)});
-    }
-  }
   std::atomic<std::size_t> next = 0;
   painters_.together(painters, [&] {
     for (std::size_t i = next++; i < pieces.size(); i = next++) paintIn(pieces[i]);

@@ -35,6 +35,13 @@ PixelRect snapped(const Rect& rect) {
   return {nearest(rect.x), nearest(rect.y), nearest(rect.right()), nearest(rect.bottom())};
 }
 
+/// Where `bitmap` lies pixel for pixel when it is laid upright on `place`.
+PixelRect uprightBox(const Rect& place, const Bitmap& bitmap) {
+  const int left = nearest(place.x);
+  const int top = nearest(place.y);
+  return {left, top, left + bitmap.width, top + bitmap.height};
+}
+
 bool isUpright(const Projection& projection) {
   const auto& m = projection.m;
   const double askew = std::abs(m[1]) + std::abs(m[3]) + 1e3 * (std::abs(m[6]) + std::abs(m[7]));
@@ -167,9 +174,18 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   const auto spare = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
   list_ = std::move(list);
   // What lies off the canvas, or under an opaque backdrop, does not count as shown.
-  const std::vector<RasterCache::Request> wanted = requests();
+  bool unsure = false;
+  std::vector<RasterCache::Request> wanted = requests(unsure);
   cache_.makeRoom(wanted, spare, static_cast<std::size_t>(kLingeringRoom * canvas_.size()));
   cache_.prepare(wanted);
+  // Once made, a picture that might have hidden all below it may let some show through: then the
+  // bitmaps below it are made side by side as well, rather than one by one as they are painted.
+  while (unsure) {
+    std::vector<RasterCache::Request> more = requests(unsure);
+    if (more.size() == wanted.size()) break;
+    wanted = std::move(more);
+    cache_.prepare(wanted);
+  }
   std::vector<Sprite> sprites = visibleSprites();
   std::vector<PixelRect> damage =
       blank_ ? std::vector{wholeCanvas()} : differences(sprites_, sprites, wholeCanvas());
@@ -240,18 +256,36 @@ std::vector<Sprite> Painter::visibleSprites() {
   return sprites;
 }
 
-std::vector<RasterCache::Request> Painter::requests() const {
+std::vector<RasterCache::Request> Painter::requests(bool& unsure) const {
   std::vector<RasterCache::Request> requests;
+  unsure = false;
   for (auto quad = list_.rbegin(); quad != list_.rend(); ++quad) {
     const std::optional<Placing> placing = placingOf(*quad);
     if (!placing) continue;
     if (!placing->filled) requests.push_back(placing->request);
     // What might hide all below it may well do so.
-    const bool solid = placing->filled || placing->request.upright;
-    const PixelRect box = snapped(placing->place.grown(1));
-    if (solid && quad->wash.alpha == 1 && box.clippedTo(wholeCanvas()) == wholeCanvas()) break;
+    const std::optional<bool> hides = hidesAll(*quad, *placing);
+    if (hides != false) {
+      unsure = !hides.has_value();
+      break;
+    }
   }
   return requests;
+}
+
+std::optional<bool> Painter::hidesAll(const Quad& quad, const Placing& placing) const {
+  const auto coversAll = [&](const PixelRect& box) {
+    return box.clippedTo(wholeCanvas()) == wholeCanvas();
+  };
+  if (quad.wash.alpha != 1) return false;
+  if (placing.filled) return coversAll(snapped(placing.place));
+  if (!placing.request.upright) return false;
+  const RasterCache::Raster* raster = cache_.find(placing.request);
+  if (!raster) {
+    return coversAll(snapped(placing.place.grown(1))) ? std::nullopt : std::optional(false);
+  }
+  return raster->opaque && raster->fits(placing.request.scale) &&
+         coversAll(uprightBox(placing.place, *raster->bitmap));
 }
 
 std::optional<Painter::Placing> Painter::placingOf(const Quad& quad) const {
@@ -300,9 +334,7 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
   sprite.bitmap = raster.bitmap;
   sprite.serial = raster.serial;
   if (exact && raster.fits(scale)) {
-    const int left = nearest(place.x);
-    const int top = nearest(place.y);
-    sprite.box = {left, top, left + raster.bitmap->width, top + raster.bitmap->height};
+    sprite.box = uprightBox(place, *raster.bitmap);
     sprite.opaque = raster.opaque && quad.wash.alpha == 1;
   } else {
     const Point corner{quad.bounds.x, quad.bounds.y};

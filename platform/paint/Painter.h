@@ -44,8 +44,13 @@ class Painter {
 
   /// None for what does not show.
   std::optional<Placing> placingOf(const Quad& quad) const;
-  /// The bitmaps that `visibleSprites` will ask for, in its order.
-  std::vector<RasterCache::Request> requests() const;
+  /// Whether the sprite of `quad` will hide the whole canvas; nothing if that is known only once
+  /// its bitmap is made.
+  std::optional<bool> hidesAll(const Quad& quad, const Placing& placing) const;
+  /// The bitmaps that `visibleSprites` will ask for, in its order, as far as can be told before
+  /// they are made: they end at a picture that may hide all below it. `unsure` tells whether it
+  /// has no bitmap yet, and so may turn out to let some show through.
+  std::vector<RasterCache::Request> requests(bool& unsure) const;
   std::optional<Sprite> spriteFor(const Quad& quad);
   /// Paints the sprites anew where they changed.
   void paintOver(const std::vector<PixelRect>& damage);

@@ -181,7 +181,7 @@ void RasterCache::prepare(const std::vector<Request>& requests) {
          choice.wanted});
     jobs.push_back({request.image, request.bounds, choice.wanted, {}});
   }
-  if (jobs.size() < 2) return;
+  if (jobs.empty()) return;
 
   // Text is drawn here, one run after another, and pictures on the other threads, largest first.
   const auto isText = [](const Job& job) { return std::holds_alternative<TextRun>(*job.image); };
@@ -192,8 +192,8 @@ void RasterCache::prepare(const std::vector<Request>& requests) {
   });
   std::atomic<std::size_t> next = static_cast<std::size_t>(pictures - jobs.begin());
   const std::thread::id frame = std::this_thread::get_id();
-  const auto threads = static_cast<unsigned>(std::min<std::ptrdiff_t>(
-      std::max(1U, std::thread::hardware_concurrency()), jobs.end() - pictures));
+  const auto threads = static_cast<unsigned>(std::clamp<std::ptrdiff_t>(
+      jobs.end() - pictures, 1, std::max(1U, std::thread::hardware_concurrency())));
   drawers_.together(threads, [&] {
     if (std::this_thread::get_id() == frame) {
       for (auto text = jobs.begin(); text != pictures; ++text) {
@@ -236,6 +236,15 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
   Raster& made = entry.rasters.emplace_back(rasterise(rasteriser_, image, bounds, choice.wanted));
   made.lastUsed = frame_;
   return made;
+}
+
+const RasterCache::Raster* RasterCache::find(const Request& request) const {
+  const auto known = entries_.find(*request.image);
+  if (known == entries_.end()) return nullptr;
+  const Entry& entry = known->second;
+  const std::size_t found = choose(entry, request.scale, request.upright).found;
+  return found < entry.rasters.size() ? &entry.rasters[found]
+                                      : standIn(*request.image, entry, request.scale);
 }
 
 void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare, std::size_t room) {

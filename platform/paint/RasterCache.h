@@ -55,6 +55,8 @@ class RasterCache {
   /// would make one after another, at once.
   void prepare(const std::vector<Request>& requests);
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
+  /// What `get` would now give for `request`, if it need not make it.
+  const Raster* find(const Request& request) const;
 
   /// Before a frame that will ask for `shown`: the bitmaps of other images make room for those
   /// that it will need, but for the most recently used, up to `spare` pixels. Besides, a picture

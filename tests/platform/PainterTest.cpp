@@ -153,6 +153,69 @@ TEST_F(Painting, AsideTheNewPicturesOfAFrameAreDrawnSideBySideOnceEach) {
   }
 }
 
+/// Pictures under something as large as the stage, which may or may not hide them.
+class Covered : public Painting {
+ protected:
+  Covered() {
+    painter.rasteriseAside();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      stage.add(scene.make<Clip>(symbols[i]), {60.0 + 90 * static_cast<double>(i), 150});
+    }
+  }
+
+  void paintUnder(const std::string& svg, Point offset) {
+    const Rect bounds{0, 0, 64, 40};
+    DrawList list = stage.drawList();
+    list.emplace_back(cover(svg, bounds), bounds, Transform::scaledAndMoved({10, 10}, offset),
+                      Wash{});
+    painter.paint(list);
+  }
+
+  /// Those below are drawn once each, and side by side, not one by one as they are painted.
+  void expectDrawnSideBySide() {
+    const std::scoped_lock lock(rasteriser.mutex);
+    rasteriser.threads.erase("cover");
+    EXPECT_GT(rasteriser.threads.size(), symbols.size());
+    std::set<std::thread::id> drawnOn;
+    for (const auto& [name, threads] : rasteriser.threads) {
+      EXPECT_EQ(threads.size(), 1) << name;
+      drawnOn.insert(threads.begin(), threads.end());
+    }
+    if (std::thread::hardware_concurrency() > 1) {
+      EXPECT_GT(drawnOn.size(), 1) << "they were drawn one by one";
+    }
+  }
+
+  const std::vector<std::string> symbols{"cBee", "cGtLt", "cTimer", "cHand", "cBack"};
+
+ private:
+  std::shared_ptr<const Artwork> cover(const std::string& svg, const Rect& bounds) {
+    if (!cover_ || cover_->svg() != svg)
+      cover_ = std::make_shared<const Artwork>("cover", svg, bounds);
+    return cover_;
+  }
+  std::shared_ptr<const Artwork> cover_;
+};
+
+TEST_F(Covered, AsideWhatShowsThroughANewVeilIsDrawnSideBySide) {
+  // Until it is drawn, it might as well hide them all.
+  paintUnder(R"(<svg viewBox="0 0 64 40"><rect width="64" height="40" fill-opacity="0.3"/></svg>)",
+             {});
+  expectDrawnSideBySide();
+}
+
+TEST_F(Covered, AsideWhatShowsBesideASolidCoverJustOffTheCanvasIsDrawnSideBySide) {
+  const std::string solid = R"(<svg viewBox="0 0 64 40"><rect width="64" height="40"/></svg>)";
+  paintUnder(solid, {});
+  {
+    const std::scoped_lock lock(rasteriser.mutex);
+    EXPECT_EQ(rasteriser.threads.size(), 1) << "only the cover is drawn";
+  }
+  // Less than a pixel to the right, it leaves the first column of the canvas bare.
+  paintUnder(solid, {0.3, 0});
+  expectDrawnSideBySide();
+}
+
 TEST_F(Painting, APictureThatLeavesTheStageKeepsItsBitmapForAWhileWhereThereIsRoom) {
   stage.add(scene.make<Shape>()).fillRect({0, 0, kStage.width, kStage.height}, kWhite);
   Clip& panel = stage.add(scene.make<Clip>("cGridBg"));

@@ -136,6 +136,11 @@ class Bench : public TestApp {
     open(menuId);
     for (int i = 0; i < 5; ++i) child.play();
     child.findTheWayOut();
+    // What the test app notes down for tests would otherwise pile up, round after round, in the
+    // memory that the rounds measure.
+    frameTimes.clear();
+    log.clear();
+    heard();
   }
 
  private:

@@ -224,7 +224,7 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
   // in the processor's cache from the first sprite to the last.
   std::vector<PixelRect> pieces;
   for (const PixelRect& area : damage) {
-    const auto rowBytes = sizeof(Pixel) * static_cast<std::size_t>(area.width());
+    const auto rowBytes = sizeof(Pixel) * static_cast<std::size_t>(std::max(1, area.width()));
     const int rows = std::max(kRowsAPiece, static_cast<int>(kBytesAPiece / rowBytes));
     for (int top = area.top; top < area.bottom; top += rows) {
       pieces.push_back({area.left, top, area.right, std::min(area.bottom, top + rows)});

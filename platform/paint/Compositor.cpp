@@ -220,26 +220,43 @@ PEBBLEWICK_WITH_AVX2 __m256i fourPlaces(std::int64_t from, std::int64_t step) {
   return _mm256_setr_epi64x(from, from + step, from + 2 * step, from + 3 * step);
 }
 
-/// Samples eight at a time, as far as they go; returns how many it took.
+/// Eight samples from the places in `x` and `y` on, each four a step apart.
+PEBBLEWICK_WITH_AVX2 __m256i mixedEightAt(const Bitmap& bitmap, __m256i x, __m256i y,
+                                          __m256i halfAcross, __m256i halfDown) {
+  const __m256i first = mixedFourAt(bitmap.pixels.data(), bitmap.width, x, y);
+  const __m256i second =
+      mixedFourAt(bitmap.pixels.data(), bitmap.width, _mm256_add_epi64(x, halfAcross),
+                  _mm256_add_epi64(y, halfDown));
+  // Packed, the samples lie as 0 1 4 5 2 3 6 7.
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+}
+
+/// Samples eight at a time, where there are as many; returns how many it took.
 [[gnu::target("avx2")]] std::size_t resampleInsideByEight(const Bitmap& bitmap, Place place,
                                                           Place step, std::span<Pixel> out) {
-  __m256i x = fourPlaces(place.x, step.x);
-  __m256i y = fourPlaces(place.y, step.y);
+  if (out.size() < 8) return 0;
   const __m256i halfAcross = _mm256_set1_epi64x(step.x * 4);
   const __m256i halfDown = _mm256_set1_epi64x(step.y * 4);
+  const __m256i across = _mm256_set1_epi64x(step.x * 8);
+  const __m256i down = _mm256_set1_epi64x(step.y * 8);
+  __m256i x = fourPlaces(place.x, step.x);
+  __m256i y = fourPlaces(place.y, step.y);
   std::size_t i = 0;
   for (; i + 8 <= out.size(); i += 8) {
-    const __m256i first = mixedFourAt(bitmap.pixels.data(), bitmap.width, x, y);
-    x = _mm256_add_epi64(x, halfAcross);
-    y = _mm256_add_epi64(y, halfDown);
-    const __m256i second = mixedFourAt(bitmap.pixels.data(), bitmap.width, x, y);
-    x = _mm256_add_epi64(x, halfAcross);
-    y = _mm256_add_epi64(y, halfDown);
-    // Packed, the samples lie as 0 1 4 5 2 3 6 7.
-    const __m256i eight = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+    const __m256i eight = mixedEightAt(bitmap, x, y, halfAcross, halfDown);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.data() + i), eight);
+    x = _mm256_add_epi64(x, across);
+    y = _mm256_add_epi64(y, down);
   }
-  return i;
+  // The last few are taken again with those before them: a sample comes out the same, whichever
+  // eight it is taken with.
+  if (i < out.size()) {
+    const Place last = place + step * static_cast<std::int64_t>(out.size() - 8);
+    const __m256i eight = mixedEightAt(bitmap, fourPlaces(last.x, step.x),
+                                       fourPlaces(last.y, step.y), halfAcross, halfDown);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.data() + out.size() - 8), eight);
+  }
+  return out.size();
 }
 
 const bool hasAvx2 = [] {
@@ -405,10 +422,8 @@ class EvenRows {
     // Less than a pixel before the ink, a sample still takes some of it.
     const Span touching = where({inked_.left - 1, inked_.top - 1, inked_.right, inked_.bottom});
     // Those with all four pixels around them in the bitmap; all that touch the ink are, unless it
-    // reaches an edge.
-    const Span inside =
-        margined_ ? touching
-                  : overlap(where({0, 0, bitmap_.width - 1, bitmap_.height - 1}), touching);
+    // reaches an edge, and then those by the edge lie at the ends.
+    const Span inside = margined_ ? touching : wellInside(from, touching);
     // Where the bitmap is clear at either end of the row, there is nothing to sample.
     Span inked = inside;
     const auto clearRun = [&](std::size_t i) {
@@ -433,6 +448,14 @@ class EvenRows {
   }
 
  private:
+  /// Those of `samples` with all four pixels around them in the bitmap, which lie together
+  /// between those by its edges. Kept out of line: put in place, it leads the compiler to warn of a
+  /// member that may be unset.
+  [[gnu::noinline]] Span wellInside(Place from, Span samples) const {
+    while (!samples.empty() && !at(from, samples.first).wellInside(bitmap_)) ++samples.first;
+    while (!samples.empty() && !at(from, samples.last - 1).wellInside(bitmap_)) --samples.last;
+    return samples;
+  }
   static double inverse(std::int64_t step) { return step == 0 ? 0 : 1 / static_cast<double>(step); }
   Place firstPlace(Point start) const {
     const Place rowStart =

@@ -1,8 +1,6 @@
 // Lays bitmaps over one another: upright ones pixel for pixel, the rest smoothly resampled.
 #pragma once
 
-#include <array>
-
 #include "platform/display/Rasteriser.h"
 
 namespace pebblewick {
@@ -54,9 +52,6 @@ struct Sprite {
   Wash wash;
   /// Nothing shows through anywhere in `box`.
   bool opaque = false;
-  /// Where a turned bitmap's ink can show: the corners, in order, of a parallelogram on the canvas
-  /// outside which it changes no pixel. It follows from the rest.
-  std::optional<std::array<Point, 4>> reach;
   /// Which bitmap it shows, by number: a new bitmap may take the place in memory of one that has
   /// gone, and the sprites of the last frame keep only this.
   std::uint64_t serial = 0;

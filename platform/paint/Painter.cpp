@@ -42,119 +42,86 @@ PixelRect uprightBox(const Rect& place, const Bitmap& bitmap) {
   return {left, top, left + bitmap.width, top + bitmap.height};
 }
 
-/// Where on the canvas a bitmap's `ink` can show, once `toBitmap` takes the canvas to it; none
-/// where it is seen in perspective.
-std::optional<std::array<Point, 4>> reachOf(const Projection& toBitmap, const Bitmap::Extent& ink) {
-  const std::optional<Projection> toCanvas = toBitmap.inverse();
-  const auto& m = toBitmap.m;
-  if (!toCanvas || m[6] != 0 || m[7] != 0 || m[8] != 1) return std::nullopt;
-  // A pixel of the canvas takes some of the ink where its middle lies less than a pixel of the
-  // bitmap from the middle of an inked pixel.
-  const auto at = [&](int x, int y) { return toCanvas->apply(Point{x + 0.5, y + 0.5}); };
-  const int left = ink.left - 1;
-  const int top = ink.top - 1;
-  return std::array{at(left, top), at(ink.right, top), at(ink.right, ink.bottom),
-                    at(left, ink.bottom)};
-}
-
 bool isUpright(const Projection& projection) {
   const auto& m = projection.m;
   const double askew = std::abs(m[1]) + std::abs(m[3]) + 1e3 * (std::abs(m[6]) + std::abs(m[7]));
   return m[0] > 0 && m[4] > 0 && askew < 1e-6 && std::abs(m[8] - 1) < 1e-6;
 }
 
-/// The changes of a frame, gathered in bands of rows: in each band, the spans of columns that
-/// anything changed in, from its top row to its bottom one.
-class Changes {
- public:
-  explicit Changes(const PixelRect& canvas)
-      : canvas_(canvas), bands_(static_cast<std::size_t>((canvas.height() + kRows - 1) / kRows)) {}
+/// The pixels that any of `rects` covers, as rectangles that do not overlap, so that no pixel is
+/// painted twice: in bands from top to bottom, and in each band as few as can be, side by side.
+std::vector<PixelRect> inBands(std::vector<PixelRect> rects) {
+  std::vector<int> edges;
+  for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.top, rect.bottom});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-  /// Where `sprite` can change pixels: its box, or, where it is turned, no more of it than the
-  /// parallelogram that its ink reaches, band by band.
-  void add(const Sprite& sprite) {
-    const PixelRect box = sprite.box.clippedTo(canvas_);
-    if (box.empty()) return;
-    for (int band = box.top / kRows; band * kRows < box.bottom; ++band) {
-      std::pair<int, int> span{box.left, box.right};
-      if (sprite.reach) {
-        const auto [left, right] = across(*sprite.reach, band * kRows, (band + 1) * kRows);
-        span = {std::max(box.left, left), std::min(box.right, right)};
-      }
-      if (span.first < span.second) bands_[static_cast<std::size_t>(band)].push_back(span);
+  // Those that reach down into the band, taken in from the top.
+  std::ranges::sort(rects, {}, &PixelRect::top);
+  auto next = rects.begin();
+  std::vector<PixelRect> reaching;
+  std::vector<std::pair<int, int>> spans;
+  std::vector<PixelRect> band;
+  std::vector<PixelRect> bands;
+  std::size_t lastBand = 0;  // where the band above begins in `bands`
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i];
+    const int bottom = edges[i + 1];
+    for (; next != rects.end() && next->top <= top; ++next) reaching.push_back(*next);
+    std::erase_if(reaching, [&](const PixelRect& rect) { return rect.bottom <= top; });
+    spans.clear();
+    for (const PixelRect& rect : reaching) {
+      if (rect.bottom >= bottom) spans.emplace_back(rect.left, rect.right);
     }
-  }
-
-  /// The pixels that changed, as rectangles that do not overlap, so that no pixel is painted
-  /// twice: band by band, and in each band as few as can be, side by side. Bands alike are one.
-  std::vector<PixelRect> rects() {
-    std::vector<PixelRect> rects;
-    std::size_t above = 0;  // where the band above begins in `rects`
-    for (std::size_t band = 0; band < bands_.size(); ++band) {
-      std::vector<std::pair<int, int>>& spans = bands_[band];
-      std::ranges::sort(spans);
-      const int top = static_cast<int>(band) * kRows;
-      const int bottom = std::min(canvas_.bottom, top + kRows);
-      const std::size_t begin = rects.size();
-      for (const auto& [left, right] : spans) {
-        if (rects.size() > begin && left <= rects.back().right) {
-          rects.back().right = std::max(rects.back().right, right);
-        } else {
-          rects.push_back({left, top, right, bottom});
-        }
-      }
-      // A band that goes on the one above, side for side, makes it taller.
-      const auto upper = std::span(rects).subspan(above, begin - above);
-      const auto lower = std::span(rects).subspan(begin);
-      const bool goesOn = !lower.empty() && upper.size() == lower.size() &&
-                          std::ranges::equal(upper, lower, [&](const auto& a, const auto& b) {
-                            return a.bottom == top && a.left == b.left && a.right == b.right;
-                          });
-      if (goesOn) {
-        for (PixelRect& rect : upper) rect.bottom = bottom;
-        rects.resize(begin);
+    std::ranges::sort(spans);
+    band.clear();
+    for (const auto& [left, right] : spans) {
+      if (!band.empty() && left <= band.back().right) {
+        band.back().right = std::max(band.back().right, right);
       } else {
-        above = begin;
+        band.push_back({left, top, right, bottom});
       }
     }
-    return rects;
-  }
-
- private:
-  /// Bands of this many rows: fewer rows follow a turned picture more closely, more give fewer
-  /// rectangles to paint, each with its own cost.
-  static constexpr int kRows = 16;
-
-  /// The columns of the pixels from row `top` to before `bottom` whose middles may lie in `shape`,
-  /// a parallelogram; with a pixel to spare on either side.
-  static std::pair<int, int> across(const std::array<Point, 4>& shape, int top, int bottom) {
-    double left = 1e9;
-    double right = -1e9;
-    const auto take = [&](double x) {
-      left = std::min(left, x);
-      right = std::max(right, x);
-    };
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-      const Point a = shape[i];
-      const Point b = shape[(i + 1) % shape.size()];
-      if (a.y >= top && a.y <= bottom) take(a.x);
-      for (const int y : {top, bottom}) {
-        if ((a.y < y) != (b.y < y)) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
-      }
+    // A band that goes on the one above, side for side, makes it taller.
+    const auto above = std::span(bands).subspan(lastBand);
+    const bool goesOn = !band.empty() && above.size() == band.size() &&
+                        std::ranges::equal(above, band, [&](const auto& a, const auto& b) {
+                          return a.bottom == top && a.left == b.left && a.right == b.right;
+                        });
+    if (goesOn) {
+      for (PixelRect& rect : above) rect.bottom = bottom;
+    } else {
+      lastBand = bands.size();
+      bands.insert(bands.end(), band.begin(), band.end());
     }
-    if (left > right) return {0, 0};
-    return {nearest(left) - 2, nearest(right) + 2};
   }
+  return bands;
+}
 
-  PixelRect canvas_;
-  std::vector<std::vector<std::pair<int, int>>> bands_;
-};
+/// Leaves out those that lie wholly in another: a part of a picture mostly does.
+std::vector<PixelRect> outermost(std::vector<PixelRect> rects) {
+  const auto area = [](const PixelRect& rect) {
+    return static_cast<std::int64_t>(rect.width()) * rect.height();
+  };
+  std::ranges::sort(rects, std::greater{}, area);
+  std::vector<PixelRect> kept;
+  for (const PixelRect& rect : rects) {
+    if (std::ranges::none_of(
+            kept, [&](const PixelRect& other) { return rect.clippedTo(other) == rect; })) {
+      kept.push_back(rect);
+    }
+  }
+  return kept;
+}
 
 /// Where two frames can differ: under every sprite that is not in both, in the same order.
 std::vector<PixelRect> differences(const std::vector<Sprite>& before,
                                    const std::vector<Sprite>& now, const PixelRect& canvas) {
-  Changes changes(canvas);
-  const auto mark = [&](const Sprite& sprite) { changes.add(sprite); };
+  std::vector<PixelRect> changed;
+  const auto mark = [&](const Sprite& sprite) {
+    const PixelRect box = sprite.box.clippedTo(canvas);
+    if (!box.empty()) changed.push_back(box);
+  };
   auto unmatched = before.begin();
   for (const Sprite& sprite : now) {
     const auto match = std::find(unmatched, before.end(), sprite);
@@ -166,7 +133,7 @@ std::vector<PixelRect> differences(const std::vector<Sprite>& before,
     }
   }
   std::for_each(unmatched, before.end(), mark);
-  return changes.rects();
+  return inBands(outermost(std::move(changed)));
 }
 
 bool hides(const Sprite& sprite, const PixelRect& area) {
@@ -373,7 +340,6 @@ std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
     const Point corner{quad.bounds.x, quad.bounds.y};
     sprite.toBitmap = Projection::scaledAndMoved(raster.drawnScale, corner * -raster.drawnScale) *
                       *placing->toCanvas.inverse();
-    sprite.reach = reachOf(*sprite.toBitmap, raster.bitmap->inked());
   }
   return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
 }

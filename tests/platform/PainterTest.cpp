@@ -309,24 +309,6 @@ TEST_F(Painting, ATurnedPictureKeepsItsSize) {
   EXPECT_GT(painter.canvas().row(240)[190] & 0xFF, 225);
 }
 
-TEST_F(Painting, AMovingTurnedBarRepaintsLittleMoreThanWhereItWasAndIs) {
-  const Rect bounds{0, 0, 200, 10};
-  const auto bar = std::make_shared<const Artwork>(
-      "bar", R"(<svg viewBox="0 0 200 10"><rect width="200" height="10"/></svg>)", bounds);
-  const auto at = [&](double x) {
-    return Transform::scaledAndMoved({1, 1}, {x, 150}) * Transform::turnedAboutZ(45);
-  };
-  painter.paint({Quad(bar, bounds, at(200), {})});
-  std::int64_t repainted = 0;
-  for (const PixelRect& rect : painter.paint({Quad(bar, bounds, at(203), {})})) {
-    repainted += static_cast<std::int64_t>(rect.width()) * rect.height();
-  }
-  // Its box, on a canvas of twice the stage, is some 300 pixels square; the bar itself covers
-  // 8000 pixels.
-  EXPECT_GT(repainted, 8000);
-  EXPECT_LT(repainted, 300 * 300 / 3);
-}
-
 TEST_F(Painting, AppliesTransparencyBrightnessAndTint) {
   Node holder;
   Shape& square = stage.add(holder).add(scene.make<Shape>());

@@ -28,6 +28,8 @@ class Painter {
   const Bitmap& canvas() const { return own_; }
   /// Where the canvas lies in the pixels that it was fitted into.
   PixelRect place() const { return place_; }
+  /// Those of the bitmaps that it keeps of the pictures.
+  std::size_t bitmapPixels() const { return cache_.pixels(); }
 
  private:
   PixelRect wholeCanvas() const { return {0, 0, canvas_.width, canvas_.height}; }

@@ -252,6 +252,12 @@ void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare,
   for (const Request& request : shown) {
     if (const auto found = entries_.find(*request.image); found != entries_.end()) {
       wanted.push_back(&found->second);
+    } else {
+      // A picture that the frame shows for the first time takes its room too, as a new screen's
+      // do in the frame that the last one leaves in.
+      const Bitmap size =
+          Bitmap::sizeCovering(request.bounds, choose({}, request.scale, request.upright).wanted);
+      room -= std::min(room, static_cast<std::size_t>(size.width) * size.height);
     }
   }
   std::ranges::sort(wanted);
@@ -289,6 +295,14 @@ void RasterCache::endFrame(std::size_t budget) {
   });
   dropOldest(budget, [](const Entry&) { return true; });
   ++frame_;
+}
+
+std::size_t RasterCache::pixels() const {
+  std::size_t pixels = 0;
+  for (const auto& [image, entry] : entries_) {
+    for (const Raster& raster : entry.rasters) pixels += raster.bitmap->pixels.size();
+  }
+  return pixels;
 }
 
 void RasterCache::dropOldest(std::size_t budget, const std::function<bool(const Entry&)>& among) {

@@ -70,6 +70,8 @@ class RasterCache {
 
   /// Whether the last frame made do with a bitmap that it would replace if it were drawn again.
   bool madeDo() const { return madeDoIn_ == frame_ - 1; }
+  /// Those of all the bitmaps that it holds.
+  std::size_t pixels() const;
 
  private:
   struct Entry {

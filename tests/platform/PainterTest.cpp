@@ -244,12 +244,21 @@ TEST_F(Painting, APictureThatLeavesTheStageKeepsItsBitmapForAWhileWhereThereIsRo
   EXPECT_EQ(bitmapsAfterLeaving(2s), 2);
   EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
 
-  // A backdrop of four canvases leaves no room.
-  stage.add(scene.make<Clip>("cBg"));
+  // A backdrop of four canvases leaves no room, from the frame that it first shows in.
+  Clip& backdrop = stage.add(scene.make<Clip>("cBg"));
+  backdrop.visible = false;
   panel.bringToFront();
   bee.bringToFront();
   run(100ms);
-  EXPECT_EQ(bitmapsAfterLeaving(200ms), 3);
+  backdrop.visible = true;
+  panel.visible = false;
+  runFrames();
+  const std::size_t held = painter.bitmapPixels();
+  runFrames();
+  EXPECT_EQ(painter.bitmapPixels(), held) << "nothing lingered in the frame before";
+  panel.visible = true;
+  run(100ms);
+  EXPECT_EQ(bitmapsAfterLeaving(200ms), 4);
 }
 
 TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {

@@ -143,18 +143,17 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   Bitmap bitmap = Bitmap::covering(bounds, scale);
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
   const bool wide = bounds.width >= bounds.height;
-  const unsigned bands =
-      wide ? std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U,
-                        std::clamp(threads_, 1U, kMostBands))
-           : 1;
+  const unsigned bands = std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U,
+                                    std::clamp(threads_, 1U, kMostBands));
   if (bands <= 1) {
     drawInto(artwork.svg(), artwork.name(), wide ? bitmap.width : 0, wide ? 0 : bitmap.height, 0,
              bitmap.height, bitmap);
     return bitmap;
   }
-  // Each band draws the picture moved up by its own rows, at the same scale, so that the bands
-  // meet without a seam.
-  const double perUnit = bitmap.width / bounds.width;
+  // Each band draws the picture moved up by its own rows, at the scale of the whole, so that the
+  // bands meet without a seam. A tall picture's bands are given their height, which the whole
+  // picture's scale gives them.
+  const double perUnit = wide ? bitmap.width / bounds.width : bitmap.height / bounds.height;
   const SvgRows rows(artwork.svg());
   std::vector<std::exception_ptr> failures(bands);
   {
@@ -167,7 +166,7 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
           const std::string shown =
               rows.within(bounds.y + top / perUnit, bounds.y + bottom / perUnit);
           drawInto(raised(shown, bounds, top / perUnit, (bottom - top) / perUnit), artwork.name(),
-                   bitmap.width, 0, top, bottom - top, bitmap);
+                   wide ? bitmap.width : 0, wide ? 0 : bottom - top, top, bottom - top, bitmap);
         } catch (...) {
           failures[band] = std::current_exception();
         }

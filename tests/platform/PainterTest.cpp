@@ -280,7 +280,8 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
   SdlRasteriser inOne(dataFolder() / "fonts", 1);
   SdlRasteriser inBands(dataFolder() / "fonts", 4);
   // Each band draws only the shapes that reach into it, of which these have hundreds.
-  for (const char* name : {"Shapes1/pebbleLagoon", "menu/cBg", "Numbers3/orchard"}) {
+  for (const char* name :
+       {"Shapes1/pebbleLagoon", "menu/cBg", "Numbers3/orchard", "Time5/stationCase"}) {
     std::ifstream file(dataFolder() / "assets" / (std::string(name) + ".svg"));
     const std::string svg{std::istreambuf_iterator<char>(file), {}};
     const auto backdrop = readPicture(name, svg).picture;

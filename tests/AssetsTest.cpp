@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/display/Symbol.h"
+#include "platform/sound/Recording.h"
 #include "tests/support/TestApp.h"
 
 namespace pebblewick {
@@ -44,6 +45,27 @@ TEST_P(EveryLibrary, LoadsAllItsSymbols) {
 
 INSTANTIATE_TEST_SUITE_P(Assets, EveryLibrary, testing::ValuesIn(libraryNames()),
                          [](const auto& library) { return library.param; });
+
+TEST(Assets, ALibraryMadeAnewSharesWhatItsNamesakeHoldsAndOnlyThat) {
+  TestRuntime app;
+  auto first = std::make_unique<Scene>(app.runtime, "Time5");
+  const std::shared_ptr<const Symbol> hand = first->library().symbol("cHand");
+  const std::shared_ptr<const Symbol> panel = first->library().symbol("endBoard");
+  const std::shared_ptr<const Recording> stop = first->library().recording("cStop");
+  const std::weak_ptr<const Symbol> train = first->library().symbol("littleTrain");
+
+  Scene again(app.runtime, "Time5");
+  EXPECT_EQ(again.library().symbol("cHand"), hand);
+  EXPECT_EQ(again.library().symbol("endBoard"), panel);
+  EXPECT_EQ(again.library().recording("cStop"), stop);
+  Scene other(app.runtime, "Time4");
+  EXPECT_NE(other.library().symbol("endBoard"), panel) << "it may be made of the game's own";
+
+  // What nothing holds any more is read anew.
+  first.reset();
+  EXPECT_TRUE(train.expired());
+  EXPECT_NE(again.library().symbol("littleTrain"), nullptr);
+}
 
 TEST(Assets, EveryVoiceIsRecorded) {
   namespace fs = std::filesystem;

@@ -22,17 +22,25 @@ const SymbolFiles& Assets::filesOf(const std::string& library) {
 }
 
 Library::Library(Assets& assets, std::string name)
-    : name_(std::move(name)), own_(assets.filesOf(name_)), common_(assets.filesOf("common")) {}
+    : assets_(assets),
+      name_(std::move(name)),
+      own_(assets.filesOf(name_)),
+      common_(assets.filesOf("common")) {}
 
 std::shared_ptr<const Symbol> Library::symbol(std::string_view symbolName) {
   if (const auto known = symbols_.find(symbolName); known != symbols_.end()) return known->second;
 
   const std::string key(symbolName);
+  // A symbol of the common folder may be made of this library's own, so it is shared only between
+  // libraries of the same name.
+  std::weak_ptr<const Symbol>& shared = assets_.symbols[{name_, key}];
+  if (auto symbol = shared.lock()) return symbols_[key] = std::move(symbol);
   if (std::ranges::count(reading_, key) > 0) throw AssetError(name_, key, "contains itself");
   reading_.push_back(key);
   try {
     auto symbol = std::make_shared<const Symbol>(read(key));
     reading_.pop_back();
+    shared = symbol;
     return symbols_[key] = std::move(symbol);
   } catch (const MalformedSymbol& fault) {
     reading_.pop_back();
@@ -46,7 +54,10 @@ std::shared_ptr<const Symbol> Library::symbol(std::string_view symbolName) {
 std::shared_ptr<const Recording> Library::recording(std::string_view symbolName) {
   const std::filesystem::path& file = fileOf(symbolName);
   auto& recording = recordings_[std::string(symbolName)];
-  if (!recording) recording = std::make_shared<const Recording>(file);
+  if (recording) return recording;
+  std::weak_ptr<const Recording>& shared = assets_.recordings[{name_, std::string(symbolName)}];
+  recording = shared.lock();
+  if (!recording) shared = recording = std::make_shared<const Recording>(file);
   return recording;
 }
 

@@ -25,6 +25,13 @@ class Assets {
   /// Empty for a library that has no folder. A folder is listed only once.
   const SymbolFiles& filesOf(const std::string& library);
 
+  /// What the libraries have read, by library and name, for as long as anything holds it: a library
+  /// made anew, as a game's is when it starts again, shares it, and its pictures keep their bitmaps.
+  template <class T>
+  using Shelf = std::map<std::pair<std::string, std::string>, std::weak_ptr<const T>>;
+  Shelf<Symbol> symbols;
+  Shelf<Recording> recordings;
+
  private:
   std::filesystem::path root_;
   std::map<std::string, SymbolFiles> listed_;
@@ -45,6 +52,7 @@ class Library {
   const std::filesystem::path& fileOf(std::string_view symbolName) const;
   Symbol read(const std::string& symbolName);
 
+  Assets& assets_;
   std::string name_;
   const SymbolFiles& own_;
   const SymbolFiles& common_;

@@ -26,7 +26,8 @@ class Assets {
   const SymbolFiles& filesOf(const std::string& library);
 
   /// What the libraries have read, by library and name, for as long as anything holds it: a library
-  /// made anew, as a game's is when it starts again, shares it, and its pictures keep their bitmaps.
+  /// made anew, as a game's is when it starts again, shares it, and its pictures keep their
+  /// bitmaps.
   template <class T>
   using Shelf = std::map<std::pair<std::string, std::string>, std::weak_ptr<const T>>;
   Shelf<Symbol> symbols;

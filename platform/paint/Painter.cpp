@@ -16,6 +16,9 @@ constexpr double kBitmapCanvases = 4;
 /// A picture that has just left the stage keeps its bitmap while the stage and such pictures take
 /// at most this many canvases of pixels.
 constexpr double kLingeringRoom = 2;
+/// A picture that is still on the stage, but off the canvas, keeps its bitmap while such pictures
+/// take at most this many canvases of pixels.
+constexpr double kOutOfSightRoom = 1;
 /// Large changes are painted on several threads, one for about this many pixels. More threads
 /// would take more of the processor for the same work, as they wait for memory in turn.
 constexpr std::size_t kPixelsAPainter = 500'000;
@@ -175,8 +178,12 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   list_ = std::move(list);
   // What lies off the canvas, or under an opaque backdrop, does not count as shown.
   bool unsure = false;
-  std::vector<RasterCache::Request> wanted = requests(unsure);
-  cache_.makeRoom(wanted, spare, static_cast<std::size_t>(kLingeringRoom * canvas_.size()));
+  std::vector<const Image*> outOfSight;
+  std::vector<RasterCache::Request> wanted = requests(unsure, &outOfSight);
+  cache_.makeRoom(wanted, outOfSight,
+                  {.spare = spare,
+                   .lingering = static_cast<std::size_t>(kLingeringRoom * canvas_.size()),
+                   .outOfSight = static_cast<std::size_t>(kOutOfSightRoom * canvas_.size())});
   cache_.prepare(wanted);
   // Once made, a picture that might have hidden all below it may let some show through: then the
   // bitmaps below it are made side by side as well, rather than one by one as they are painted.
@@ -256,12 +263,16 @@ std::vector<Sprite> Painter::visibleSprites() {
   return sprites;
 }
 
-std::vector<RasterCache::Request> Painter::requests(bool& unsure) const {
+std::vector<RasterCache::Request> Painter::requests(bool& unsure,
+                                                    std::vector<const Image*>* outOfSight) const {
   std::vector<RasterCache::Request> requests;
   unsure = false;
   for (auto quad = list_.rbegin(); quad != list_.rend(); ++quad) {
     const std::optional<Placing> placing = placingOf(*quad);
-    if (!placing) continue;
+    if (!placing) {
+      if (outOfSight) outOfSight->push_back(&quad->image);
+      continue;
+    }
     if (!placing->filled) requests.push_back(placing->request);
     // What might hide all below it may well do so.
     const std::optional<bool> hides = hidesAll(*quad, *placing);

@@ -51,8 +51,10 @@ class Painter {
   std::optional<bool> hidesAll(const Quad& quad, const Placing& placing) const;
   /// The bitmaps that `visibleSprites` will ask for, in its order, as far as can be told before
   /// they are made: they end at a picture that may hide all below it. `unsure` tells whether it
-  /// has no bitmap yet, and so may turn out to let some show through.
-  std::vector<RasterCache::Request> requests(bool& unsure) const;
+  /// has no bitmap yet, and so may turn out to let some show through. Above that lie those
+  /// `outOfSight`, if asked for: pictures off the canvas.
+  std::vector<RasterCache::Request> requests(bool& unsure,
+                                             std::vector<const Image*>* outOfSight = nullptr) const;
   std::optional<Sprite> spriteFor(const Quad& quad);
   /// Paints the sprites anew where they changed.
   void paintOver(const std::vector<PixelRect>& damage);

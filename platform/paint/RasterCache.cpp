@@ -247,7 +247,9 @@ const RasterCache::Raster* RasterCache::find(const Request& request) const {
                                       : standIn(*request.image, entry, request.scale);
 }
 
-void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare, std::size_t room) {
+void RasterCache::makeRoom(const std::vector<Request>& shown,
+                           const std::vector<const Image*>& outOfSight, const Room& room) {
+  std::size_t left = room.lingering;
   std::vector<const Entry*> wanted;
   for (const Request& request : shown) {
     if (const auto found = entries_.find(*request.image); found != entries_.end()) {
@@ -257,7 +259,7 @@ void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare,
       // do in the frame that the last one leaves in.
       const Bitmap size =
           Bitmap::sizeCovering(request.bounds, choose({}, request.scale, request.upright).wanted);
-      room -= std::min(room, static_cast<std::size_t>(size.width) * size.height);
+      left -= std::min(left, static_cast<std::size_t>(size.width) * size.height);
     }
   }
   std::ranges::sort(wanted);
@@ -272,7 +274,7 @@ void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare,
     const std::size_t pixels = last.bitmap->pixels.size();
     const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&image);
     if (onScreen(entry)) {
-      room -= std::min(room, pixels);
+      left -= std::min(left, pixels);
     } else if (artwork && artwork->use_count() > 1 && last.lastUsed >= frame_ - kLingeringFrames) {
       recent.push_back(&last);
     }
@@ -280,11 +282,23 @@ void RasterCache::makeRoom(const std::vector<Request>& shown, std::size_t spare,
   std::ranges::sort(recent, std::greater{}, &Raster::lastUsed);
   lingering_.clear();
   for (const Raster* raster : recent) {
-    if (raster->bitmap->pixels.size() > room) break;
-    room -= raster->bitmap->pixels.size();
+    if (raster->bitmap->pixels.size() > left) break;
+    left -= raster->bitmap->pixels.size();
     lingering_.push_back(raster->serial);
   }
-  dropOldest(spare, [&](const Entry& entry) { return !onScreen(entry); });
+  left = room.outOfSight;
+  for (const Image* image : outOfSight) {
+    const auto found = entries_.find(*image);
+    if (found == entries_.end() || found->second.rasters.empty() || onScreen(found->second)) {
+      continue;
+    }
+    const Raster& last = *std::ranges::max_element(found->second.rasters, {}, &Raster::lastUsed);
+    const std::size_t pixels = last.bitmap->pixels.size();
+    if (pixels > left || std::ranges::count(lingering_, last.serial) > 0) continue;
+    left -= pixels;
+    lingering_.push_back(last.serial);
+  }
+  dropOldest(room.spare, [&](const Entry& entry) { return !onScreen(entry); });
 }
 
 void RasterCache::endFrame(std::size_t budget) {

@@ -58,12 +58,22 @@ class RasterCache {
   /// What `get` would now give for `request`, if it need not make it.
   const Raster* find(const Request& request) const;
 
+  /// Pixels that `makeRoom` may keep of bitmaps that a frame does not show.
+  struct Room {
+    /// Of the most recently used.
+    std::size_t spare;
+    /// Of those that linger, together with the bitmaps that the frame shows.
+    std::size_t lingering;
+    /// Of those out of sight, besides.
+    std::size_t outOfSight;
+  };
   /// Before a frame that will ask for `shown`: the bitmaps of other images make room for those
-  /// that it will need, but for the most recently used, up to `spare` pixels. Besides, a picture
-  /// that has just left the screen, and that something still holds, keeps its last bitmap for a
-  /// while, as long as those and the last bitmaps of what the frame shows take at most `room`
-  /// pixels: it may well come back, as a panel does that slides out and in again.
-  void makeRoom(const std::vector<Request>& shown, std::size_t spare, std::size_t room);
+  /// that it will need, but for the most recently used. Besides, a picture that has just left the
+  /// screen, and that something still holds, keeps its last bitmap for a while: it may well come
+  /// back. One that is still on the stage, but `outOfSight`, keeps it as long as it stays there,
+  /// as a panel does that slides out and in again.
+  void makeRoom(const std::vector<Request>& shown, const std::vector<const Image*>& outOfSight,
+                const Room& room);
   /// Drops the pictures that nothing holds any more, and then the bitmaps that have been unused
   /// longest until the rest take at most `budget` pixels, those that linger aside.
   void endFrame(std::size_t budget);

@@ -242,6 +242,7 @@ TEST_F(Painting, APictureThatLeavesTheStageKeepsItsBitmapForAWhileWhereThereIsRo
   EXPECT_EQ(bitmapsAfterLeaving(200ms), 1) << "it was gone for a moment";
   EXPECT_EQ(bitmapsAfterLeaving(200ms, true), 1) << "it was off the stage for a moment";
   EXPECT_EQ(bitmapsAfterLeaving(2s), 2);
+  EXPECT_EQ(bitmapsAfterLeaving(2s, true), 2) << "it was still on the stage";
   EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
 
   // A backdrop of four canvases leaves no room, from the frame that it first shows in.

@@ -51,8 +51,8 @@ class Painter {
   std::optional<bool> hidesAll(const Quad& quad, const Placing& placing) const;
   /// The bitmaps that `visibleSprites` will ask for, in its order, as far as can be told before
   /// they are made: they end at a picture that may hide all below it. `unsure` tells whether it
-  /// has no bitmap yet, and so may turn out to let some show through. Above that lie those
-  /// `outOfSight`, if asked for: pictures off the canvas.
+  /// has no bitmap yet, and so may turn out to let some show through. If asked, it notes in
+  /// `outOfSight` the pictures above that one which lie off the canvas.
   std::vector<RasterCache::Request> requests(bool& unsure,
                                              std::vector<const Image*>* outOfSight = nullptr) const;
   std::optional<Sprite> spriteFor(const Quad& quad);

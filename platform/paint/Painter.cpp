@@ -21,7 +21,7 @@ constexpr double kLingeringRoom = 2;
 constexpr double kOutOfSightRoom = 1;
 /// Large changes are painted on several threads, one for about this many pixels. More threads
 /// would take more of the processor for the same work, as they wait for memory in turn.
-constexpr std::size_t kPixelsAPainter = 250'000;
+constexpr std::size_t kPixelsAPainter = 500'000;
 /// The changes are painted in pieces of at least so many rows, and of about so many bytes of the
 /// canvas where that is more.
 constexpr int kRowsAPiece = 32;

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -23,13 +22,11 @@ const std::uint8_t* rowOf(const SDL_Surface& surface, int y) {
 
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
-/// A large picture is drawn in bands of about this many pixels, up to this many, on at most so many
-/// threads at once. Each band costs a reading of what reaches into it, and each of those shapes a
-/// pass over the band's rows. While a band is drawn, its pixels are held twice, so bands that are
-/// not drawn all at once hold less.
+/// A large picture is drawn in bands of about this many pixels, one on each thread, up to this
+/// many. Each band costs a reading of what reaches into it, and each of those shapes a pass over
+/// the band's rows.
 constexpr std::size_t kPixelsABand = 75'000;
-constexpr unsigned kMostBands = 48;
-constexpr unsigned kMostThreads = 12;
+constexpr unsigned kMostBands = 12;
 
 /// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
 std::string raised(const std::string& svg, const Rect& bounds, double rise, double height) {
@@ -146,11 +143,8 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   Bitmap bitmap = Bitmap::covering(bounds, scale);
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
   const bool wide = bounds.width >= bounds.height;
-  const unsigned threads = std::clamp(threads_, 1U, kMostThreads);
-  const unsigned bands =
-      threads == 1
-          ? 1
-          : std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U, kMostBands);
+  const unsigned bands = std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U,
+                                    std::clamp(threads_, 1U, kMostBands));
   if (bands <= 1) {
     drawInto(artwork.svg(), artwork.name(), wide ? bitmap.width : 0, wide ? 0 : bitmap.height, 0,
              bitmap.height, bitmap);
@@ -162,25 +156,21 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   const double perUnit = wide ? bitmap.width / bounds.width : bitmap.height / bounds.height;
   const SvgRows rows(artwork.svg());
   std::vector<std::exception_ptr> failures(bands);
-  std::atomic<unsigned> next = 0;
-  const auto drawBands = [&] {
-    for (unsigned band = next++; band < bands; band = next++) {
-      const int top = bitmap.height * static_cast<int>(band) / static_cast<int>(bands);
-      const int bottom = bitmap.height * static_cast<int>(band + 1) / static_cast<int>(bands);
-      try {
-        const std::string shown =
-            rows.within(bounds.y + top / perUnit, bounds.y + bottom / perUnit);
-        drawInto(raised(shown, bounds, top / perUnit, (bottom - top) / perUnit), artwork.name(),
-                 wide ? bitmap.width : 0, wide ? 0 : bottom - top, top, bottom - top, bitmap);
-      } catch (...) {
-        failures[band] = std::current_exception();
-      }
-    }
-  };
   {
     std::vector<std::jthread> drawing;
-    for (unsigned thread = 0; thread < std::min(threads, bands); ++thread) {
-      drawing.emplace_back(drawBands);
+    for (unsigned band = 0; band < bands; ++band) {
+      const int top = bitmap.height * static_cast<int>(band) / static_cast<int>(bands);
+      const int bottom = bitmap.height * static_cast<int>(band + 1) / static_cast<int>(bands);
+      drawing.emplace_back([&, band, top, bottom] {
+        try {
+          const std::string shown =
+              rows.within(bounds.y + top / perUnit, bounds.y + bottom / perUnit);
+          drawInto(raised(shown, bounds, top / perUnit, (bottom - top) / perUnit), artwork.name(),
+                   wide ? bitmap.width : 0, wide ? 0 : bottom - top, top, bottom - top, bitmap);
+        } catch (...) {
+          failures[band] = std::current_exception();
+        }
+      });
     }
   }
   for (const std::exception_ptr& failure : failures) {

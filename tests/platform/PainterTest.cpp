@@ -286,13 +286,12 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
     std::ifstream file(dataFolder() / "assets" / (std::string(name) + ".svg"));
     const std::string svg{std::istreambuf_iterator<char>(file), {}};
     const auto backdrop = readPicture(name, svg).picture;
-    // Bands of some 50 rows, which do not fall on whole units of the picture.
+    // Bands of 250 rows, which do not fall on whole units of the picture.
     const Bitmap whole = inOne.draw(*backdrop, 2.5);
     const Bitmap banded = inBands.draw(*backdrop, 2.5);
     ASSERT_EQ(banded.width, whole.width);
     ASSERT_EQ(banded.height, whole.height);
-    // Along a long slanted edge, a band that starts afresh lays it a little differently, and at
-    // its first row an edge that is nearly upright can be a little further on.
+    // Along a long slanted edge, a band that starts afresh lays it a little differently.
     int worst = 0;
     std::size_t changed = 0;
     for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
@@ -304,8 +303,8 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
       worst = std::max(worst, most);
       changed += most > 2 ? 1 : 0;
     }
-    EXPECT_LE(worst, 64) << name;
-    EXPECT_LT(changed, whole.pixels.size() / 100) << name;
+    EXPECT_LE(worst, 48) << name;
+    EXPECT_LT(changed, whole.pixels.size() / 200) << name;
   }
 }
 

@@ -102,6 +102,11 @@ class Rasteriser {
   /// it fills the last pixel of its longer side.
   virtual Bitmap draw(const Artwork& artwork, double scale) = 0;
   virtual Bitmap draw(const TextRun& run, const Rect& bounds, double scale) = 0;
+  /// The same as `draw`, for a picture that no frame waits for: it may take longer, and hold less
+  /// memory meanwhile.
+  virtual Bitmap drawUnhurried(const Artwork& artwork, double scale) {
+    return draw(artwork, scale);
+  }
 
   /// How far a character moves the pen, as a share of the font size.
   virtual double advance(char32_t character, bool bold) = 0;

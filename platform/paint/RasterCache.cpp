@@ -52,7 +52,7 @@ constexpr long kLingeringFrames = 15;
 constexpr double kMakeDoAside = 2;
 
 RasterCache::Raster rasterise(Rasteriser& rasteriser, const Image& image, const Rect& bounds,
-                              double scale) {
+                              double scale, bool unhurried = false) {
   Bitmap bitmap;
   double drawnScale = scale;
   if (const auto* plate = std::get_if<Plate>(&image)) {
@@ -60,7 +60,8 @@ RasterCache::Raster rasterise(Rasteriser& rasteriser, const Image& image, const 
   } else if (const auto* run = std::get_if<TextRun>(&image)) {
     bitmap = rasteriser.draw(*run, bounds, scale);
   } else {
-    bitmap = rasteriser.draw(*std::get<std::shared_ptr<const Artwork>>(image), scale);
+    const Artwork& artwork = *std::get<std::shared_ptr<const Artwork>>(image);
+    bitmap = unhurried ? rasteriser.drawUnhurried(artwork, scale) : rasteriser.draw(artwork, scale);
     drawnScale = std::max(bitmap.width, bitmap.height) / std::max(bounds.width, bounds.height);
   }
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p >> 24 >= 0xFE; });
@@ -94,7 +95,7 @@ void RasterCache::Aside::work(const std::stop_token& stop) {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    Raster raster = rasterise(rasteriser_, job.artwork, job.bounds, job.scale);
+    Raster raster = rasterise(rasteriser_, job.artwork, job.bounds, job.scale, true);
     const std::scoped_lock lock(mutex_);
     done_.push_back({std::move(job), std::move(raster)});
   }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -27,6 +28,9 @@ int rounded(double value) { return static_cast<int>(std::lround(value)); }
 /// the band's rows.
 constexpr std::size_t kPixelsABand = 75'000;
 constexpr unsigned kMostBands = 12;
+/// While a band is drawn, SDL_image holds its pixels besides the bitmap. A picture that no frame
+/// waits for is drawn at most this many bands at a time, so that its bands do not hold it twice.
+constexpr unsigned kUnhurriedBands = 3;
 
 /// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
 std::string raised(const std::string& svg, const Rect& bounds, double rise, double height) {
@@ -139,6 +143,14 @@ SdlRasteriser::~SdlRasteriser() {
 }
 
 Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
+  return drawInBands(artwork, scale, kMostBands);
+}
+
+Bitmap SdlRasteriser::drawUnhurried(const Artwork& artwork, double scale) {
+  return drawInBands(artwork, scale, kUnhurriedBands);
+}
+
+Bitmap SdlRasteriser::drawInBands(const Artwork& artwork, double scale, unsigned atOnce) const {
   const Rect& bounds = artwork.bounds();
   Bitmap bitmap = Bitmap::covering(bounds, scale);
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
@@ -156,20 +168,23 @@ Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
   const double perUnit = wide ? bitmap.width / bounds.width : bitmap.height / bounds.height;
   const SvgRows rows(artwork.svg());
   std::vector<std::exception_ptr> failures(bands);
+  const auto drawBand = [&](unsigned band) {
+    const int top = bitmap.height * static_cast<int>(band) / static_cast<int>(bands);
+    const int bottom = bitmap.height * static_cast<int>(band + 1) / static_cast<int>(bands);
+    try {
+      const std::string shown = rows.within(bounds.y + top / perUnit, bounds.y + bottom / perUnit);
+      drawInto(raised(shown, bounds, top / perUnit, (bottom - top) / perUnit), artwork.name(),
+               wide ? bitmap.width : 0, wide ? 0 : bottom - top, top, bottom - top, bitmap);
+    } catch (...) {
+      failures[band] = std::current_exception();
+    }
+  };
   {
+    std::atomic<unsigned> next = 0;
     std::vector<std::jthread> drawing;
-    for (unsigned band = 0; band < bands; ++band) {
-      const int top = bitmap.height * static_cast<int>(band) / static_cast<int>(bands);
-      const int bottom = bitmap.height * static_cast<int>(band + 1) / static_cast<int>(bands);
-      drawing.emplace_back([&, band, top, bottom] {
-        try {
-          const std::string shown =
-              rows.within(bounds.y + top / perUnit, bounds.y + bottom / perUnit);
-          drawInto(raised(shown, bounds, top / perUnit, (bottom - top) / perUnit), artwork.name(),
-                   wide ? bitmap.width : 0, wide ? 0 : bottom - top, top, bottom - top, bitmap);
-        } catch (...) {
-          failures[band] = std::current_exception();
-        }
+    for (unsigned thread = 0; thread < std::min(bands, atOnce); ++thread) {
+      drawing.emplace_back([&] {
+        for (unsigned band = next++; band < bands; band = next++) drawBand(band);
       });
     }
   }

@@ -277,7 +277,7 @@ TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {
   EXPECT_EQ(rasteriser.scales["sharp"], std::vector<double>{20}) << "the canvas is twice the stage";
 }
 
-TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
+TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOneAndTheSameUnhurried) {
   SdlRasteriser inOne(dataFolder() / "fonts", 1);
   SdlRasteriser inBands(dataFolder() / "fonts", 4);
   // Each band draws only the shapes that reach into it, of which these have hundreds.
@@ -305,6 +305,8 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOne) {
     }
     EXPECT_LE(worst, 48) << name;
     EXPECT_LT(changed, whole.pixels.size() / 200) << name;
+    // Drawn a few bands at a time, for a frame that does not wait, it is the same bands.
+    EXPECT_EQ(inBands.drawUnhurried(*backdrop, 2.5).pixels, banded.pixels) << name;
   }
 }
 

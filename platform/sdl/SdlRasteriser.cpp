@@ -25,11 +25,11 @@ int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
 /// A large picture is drawn in bands of about this many pixels, one on each thread, up to this
 /// many. Each band costs a reading of what reaches into it, and each of those shapes a pass over
-/// the band's rows.
+/// the band's rows; and each lays a long slanted edge a little differently where it begins.
 constexpr std::size_t kPixelsABand = 75'000;
-constexpr unsigned kMostBands = 12;
+constexpr unsigned kMostBands = 6;
 /// While a band is drawn, SDL_image holds its pixels besides the bitmap. A picture that no frame
-/// waits for is drawn at most this many bands at a time, so that its bands do not hold it twice.
+/// waits for is drawn in the most bands, this many at a time, so that they do not hold it twice.
 constexpr unsigned kUnhurriedBands = 3;
 
 /// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
@@ -143,20 +143,22 @@ SdlRasteriser::~SdlRasteriser() {
 }
 
 Bitmap SdlRasteriser::draw(const Artwork& artwork, double scale) {
-  return drawInBands(artwork, scale, kMostBands);
+  const unsigned threads = std::clamp(threads_, 1U, kMostBands);
+  return drawInBands(artwork, scale, threads, threads);
 }
 
 Bitmap SdlRasteriser::drawUnhurried(const Artwork& artwork, double scale) {
-  return drawInBands(artwork, scale, kUnhurriedBands);
+  return drawInBands(artwork, scale, kMostBands, kUnhurriedBands);
 }
 
-Bitmap SdlRasteriser::drawInBands(const Artwork& artwork, double scale, unsigned atOnce) const {
+Bitmap SdlRasteriser::drawInBands(const Artwork& artwork, double scale, unsigned most,
+                                  unsigned atOnce) const {
   const Rect& bounds = artwork.bounds();
   Bitmap bitmap = Bitmap::covering(bounds, scale);
   // Only the longer side is given: SDL_image keeps the proportions, and would round the other.
   const bool wide = bounds.width >= bounds.height;
-  const unsigned bands = std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U,
-                                    std::clamp(threads_, 1U, kMostBands));
+  const unsigned bands =
+      std::clamp(static_cast<unsigned>(bitmap.pixels.size() / kPixelsABand), 1U, most);
   if (bands <= 1) {
     drawInto(artwork.svg(), artwork.name(), wide ? bitmap.width : 0, wide ? 0 : bitmap.height, 0,
              bitmap.height, bitmap);

@@ -19,15 +19,15 @@ class SdlRasteriser : public Rasteriser {
 
   Bitmap draw(const Artwork& artwork, double scale) override;
   Bitmap draw(const TextRun& run, const Rect& bounds, double scale) override;
-  /// Draws the same bands, but only a few at a time.
+  /// Draws as many bands as the most threads would, but only a few at a time.
   Bitmap drawUnhurried(const Artwork& artwork, double scale) override;
   double advance(char32_t character, bool bold) override;
 
  private:
   class Face;
 
-  /// Draws a picture in as many bands as there are threads, at most `atOnce` at a time.
-  Bitmap drawInBands(const Artwork& artwork, double scale, unsigned atOnce) const;
+  /// Draws a picture in up to `most` bands, at most `atOnce` at a time.
+  Bitmap drawInBands(const Artwork& artwork, double scale, unsigned most, unsigned atOnce) const;
 
   std::array<std::unique_ptr<Face>, 2> faces_;
   unsigned threads_;

@@ -279,14 +279,15 @@ TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {
 
 TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOneAndTheSameUnhurried) {
   SdlRasteriser inOne(dataFolder() / "fonts", 1);
-  SdlRasteriser inBands(dataFolder() / "fonts", 4);
+  // As many bands as on the largest machine.
+  SdlRasteriser inBands(dataFolder() / "fonts", 64);
   // Each band draws only the shapes that reach into it, of which these have hundreds.
   for (const char* name :
        {"Shapes1/pebbleLagoon", "menu/cBg", "Numbers3/orchard", "Time5/stationCase"}) {
     std::ifstream file(dataFolder() / "assets" / (std::string(name) + ".svg"));
     const std::string svg{std::istreambuf_iterator<char>(file), {}};
     const auto backdrop = readPicture(name, svg).picture;
-    // Bands of 250 rows, which do not fall on whole units of the picture.
+    // Bands of some 167 rows, which do not fall on whole units of the picture.
     const Bitmap whole = inOne.draw(*backdrop, 2.5);
     const Bitmap banded = inBands.draw(*backdrop, 2.5);
     ASSERT_EQ(banded.width, whole.width);
@@ -305,8 +306,8 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOneAndTheSameUnhurri
     }
     EXPECT_LE(worst, 48) << name;
     EXPECT_LT(changed, whole.pixels.size() / 200) << name;
-    // Drawn a few bands at a time, for a frame that does not wait, it is the same bands.
-    EXPECT_EQ(inBands.drawUnhurried(*backdrop, 2.5).pixels, banded.pixels) << name;
+    // For a frame that does not wait, it is drawn in those bands a few at a time, on any machine.
+    EXPECT_EQ(inOne.drawUnhurried(*backdrop, 2.5).pixels, banded.pixels) << name;
   }
 }
 

@@ -64,6 +64,7 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
       case 1: node.bringToFront(); break;
       // A turned picture changes far fewer pixels than its box holds.
       case 2: node.rotation = random.next() * 360; break;
+      case 3: node.alpha = random.next() < 0.5 ? 1 : 0.6; break;
       default: node.moveTo({random.next() * 400 - 20, random.next() * 300 - 20});
     }
     const std::vector<PixelRect> damage = paint();

@@ -23,11 +23,6 @@ Projection Projection::scaledAndMoved(double scale, Point offset) {
   return {{scale, 0, offset.x, 0, scale, offset.y, 0, 0, 1}};
 }
 
-Point Projection::apply(Point p) const {
-  const double w = m[6] * p.x + m[7] * p.y + m[8];
-  return {(m[0] * p.x + m[1] * p.y + m[2]) / w, (m[3] * p.x + m[4] * p.y + m[5]) / w};
-}
-
 Rect Projection::apply(const Rect& rect) const {
   const Point a = apply(Point{rect.x, rect.y});
   const Point b = apply(Point{rect.right(), rect.y});

@@ -16,7 +16,11 @@ struct Projection {
 
   static Projection scaledAndMoved(double scale, Point offset);
 
-  Point apply(Point p) const;
+  /// In line, as the painter projects a point for every few pixels that it samples.
+  Point apply(Point p) const {
+    const double w = m[6] * p.x + m[7] * p.y + m[8];
+    return {(m[0] * p.x + m[1] * p.y + m[2]) / w, (m[3] * p.x + m[4] * p.y + m[5]) / w};
+  }
   /// The bounding box of the mapped rectangle.
   Rect apply(const Rect& rect) const;
   /// None for a plane that is seen edge-on or shrunk to nothing.

@@ -314,10 +314,11 @@ void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pix
   }
 }
 
-/// Samples evenly along the straight way from `place` to `end`. The quick way samples several
-/// pixels at once where the machine can, to the same result.
+/// Samples evenly along the straight way from `place` to `end`, and returns false where all lie
+/// beyond the bitmap. The quick way samples several pixels at once where the machine can, to the
+/// same result.
 template <bool kQuick>
-void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> out) {
+bool resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> out) {
   const Place step{(end.x - place.x) / kRun, (end.y - place.y) / kRun};
   if (place.wellInside(bitmap) && end.wellInside(bitmap)) {
     resampleInside<kQuick>(bitmap, place, step, out);
@@ -325,12 +326,19 @@ void resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> 
              std::min(place.column(), end.column()) >= bitmap.width ||
              std::min(place.row(), end.row()) >= bitmap.height) {
     std::ranges::fill(out, 0);
+    return false;
   } else {
-    for (Pixel& pixel : out) {
-      pixel = sampleAnywhere(bitmap, place);
-      place = place + step;
-    }
+    // By an edge, those that lie well inside lie together, and are sampled as quickly.
+    const auto at = [&](std::size_t i) { return place + step * static_cast<std::int64_t>(i); };
+    std::size_t first = 0;
+    std::size_t last = out.size();
+    while (first < last && !at(first).wellInside(bitmap)) ++first;
+    while (last > first && !at(last - 1).wellInside(bitmap)) --last;
+    for (std::size_t i = 0; i < first; ++i) out[i] = sampleAnywhere(bitmap, at(i));
+    resampleInside<kQuick>(bitmap, at(first), step, out.subspan(first, last - first));
+    for (std::size_t i = last; i < out.size(); ++i) out[i] = sampleAnywhere(bitmap, at(i));
   }
+  return true;
 }
 
 /// The pixels `first` to `last` of a row that can show something; the rest are clear.
@@ -345,17 +353,19 @@ struct Span {
 template <bool kQuick>
 Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Point start,
                            std::span<Pixel> out) {
-  const std::size_t size = out.size();
+  // The runs beyond the bitmap at either end are clear.
+  Span shown{out.size(), 0};
   Place place = Place::of(toBitmap.apply(start));
-  while (!out.empty()) {
+  for (std::size_t at = 0; at < out.size(); at += kRun) {
     start.x += kRun;
     const Place end = Place::of(toBitmap.apply(start));
-    const std::size_t count = std::min<std::size_t>(kRun, out.size());
-    resampleRun<kQuick>(bitmap, place, end, out.first(count));
-    out = out.subspan(count);
+    const std::size_t count = std::min<std::size_t>(kRun, out.size() - at);
+    if (resampleRun<kQuick>(bitmap, place, end, out.subspan(at, count))) {
+      shown = {std::min(shown.first, at), at + count};
+    }
     place = end;
   }
-  return {0, size};
+  return shown.empty() ? Span{} : shown;
 }
 
 bool isAffine(const Projection& projection) {

@@ -33,14 +33,30 @@ Bitmap drawPlate(const Plate& plate, double scale) {
   Bitmap bitmap = Bitmap::covering({0, 0, plate.size.width, plate.size.height}, scale);
   const Point half = plate.size.centre() * scale;
   const double radius = std::min({plate.radius * scale, half.x, half.y});
+  // How far a pixel lies out across and down, beyond the square that the corners go round.
+  const auto outAt = [&](int at, double middle) {
+    return std::abs(at + 0.5 - middle) - middle + radius;
+  };
+  const auto pixelAt = [&](Point out) {
+    const double distance = out.x > 0 && out.y > 0 ? out.length() : std::max(out.x, out.y);
+    const double cover = std::clamp(radius - distance + 0.5, 0.0, 1.0);
+    return toPixel(plate.color, static_cast<std::uint32_t>(cover * 255));
+  };
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      const Point out{std::abs(x + 0.5 - half.x) - half.x + radius,
-                      std::abs(y + 0.5 - half.y) - half.y + radius};
-      const double distance = out.x > 0 && out.y > 0 ? out.length() : std::max(out.x, out.y);
-      const double cover = std::clamp(radius - distance + 0.5, 0.0, 1.0);
-      bitmap.row(y)[x] = toPixel(plate.color, static_cast<std::uint32_t>(cover * 255));
+    const double down = outAt(y, half.y);
+    // A pixel that lies no further out across than this is as far from the edge as the row's
+    // middle: so only the ends of a row are worked out pixel by pixel.
+    const double across = std::min(down, 0.0);
+    Pixel* row = bitmap.row(y);
+    int left = 0;
+    for (; left < bitmap.width && outAt(left, half.x) > across; ++left) {
+      row[left] = pixelAt({outAt(left, half.x), down});
     }
+    int right = bitmap.width;
+    for (; right > left && outAt(right - 1, half.x) > across; --right) {
+      row[right - 1] = pixelAt({outAt(right - 1, half.x), down});
+    }
+    std::fill(row + left, row + right, pixelAt({across, down}));
   }
   return bitmap;
 }

@@ -324,6 +324,28 @@ TEST_F(Painting, ATurnedPictureKeepsItsSize) {
   EXPECT_GT(painter.canvas().row(240)[190] & 0xFF, 225);
 }
 
+TEST_F(Painting, ARoundedRectangleIsSolidWithinAndAlikeAtItsFourCorners) {
+  stage.add(scene.make<Shape>()).fillRoundRect({10, 10, 100, 60}, 10, 0x8040C0);
+  paint();
+  // Two pixels to a unit of the stage.
+  const auto at = [this](int x, int y) { return painter.canvas().row(20 + y)[20 + x] & 0xFFFFFF; };
+  EXPECT_EQ(at(0, 0), kWhite);
+  EXPECT_EQ(at(100, 0), 0x8040C0U) << "the middle of the top edge";
+  EXPECT_EQ(at(0, 60), 0x8040C0U) << "the middle of the left edge";
+  EXPECT_EQ(at(100, 60), 0x8040C0U);
+  int smoothed = 0;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      ASSERT_EQ(at(x, y), at(199 - x, y)) << x << ", " << y;
+      ASSERT_EQ(at(x, y), at(x, 119 - y)) << x << ", " << y;
+      smoothed += at(x, y) != kWhite && at(x, y) != 0x8040C0 ? 1 : 0;
+    }
+  }
+  // Along the four arcs of a radius of 20 pixels, and nowhere else.
+  EXPECT_GT(smoothed, 4 * 20);
+  EXPECT_LT(smoothed, 4 * 60);
+}
+
 TEST_F(Painting, AppliesTransparencyBrightnessAndTint) {
   Node holder;
   Shape& square = stage.add(holder).add(scene.make<Shape>());

@@ -183,11 +183,15 @@ PEBBLEWICK_WITH_AVX2 __m256i mixedPairs(__m256i above, __m256i below, __m256i do
   return _mm256_srli_epi16(_mm256_add_epi16(both, _mm256_shuffle_epi32(both, 0x4E)), 8);
 }
 
-/// Four samples at the places in `x` and `y`, each channel in 16 bits, two in each half: the
-/// same sums as `mixedAt`.
-PEBBLEWICK_WITH_AVX2 __m256i mixedFourAt(const Pixel* pixels, std::int64_t width, __m256i x,
-                                         __m256i y) {
-  const __m256i zero = _mm256_setzero_si256();
+/// The pairs of pixels around four samples at the places in `x` and `y`, those above them and
+/// those below.
+struct FourPairs {
+  __m256i upper;
+  __m256i lower;
+};
+
+PEBBLEWICK_WITH_AVX2 FourPairs pairsAround(const Pixel* pixels, std::int64_t width, __m256i x,
+                                           __m256i y) {
   const __m256i index =
       _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, kFraction), _mm256_set1_epi64x(width)),
                        _mm256_srli_epi64(x, kFraction));
@@ -199,19 +203,24 @@ PEBBLEWICK_WITH_AVX2 __m256i mixedFourAt(const Pixel* pixels, std::int64_t width
     std::memcpy(&both, pixels + i, sizeof both);
     return both;
   };
-  const __m256i upper =
-      _mm256_setr_epi64x(pairFrom(at[0]), pairFrom(at[1]), pairFrom(at[2]), pairFrom(at[3]));
-  const __m256i lower = _mm256_setr_epi64x(pairFrom(at[0] + width), pairFrom(at[1] + width),
-                                           pairFrom(at[2] + width), pairFrom(at[3] + width));
+  return {_mm256_setr_epi64x(pairFrom(at[0]), pairFrom(at[1]), pairFrom(at[2]), pairFrom(at[3])),
+          _mm256_setr_epi64x(pairFrom(at[0] + width), pairFrom(at[1] + width),
+                             pairFrom(at[2] + width), pairFrom(at[3] + width))};
+}
+
+/// Four samples from the pixels around them, each channel in 16 bits, two in each half: the same
+/// sums as `mixedAt`.
+PEBBLEWICK_WITH_AVX2 __m256i mixedFour(const FourPairs& around, __m256i x, __m256i y) {
+  const __m256i zero = _mm256_setzero_si256();
   const __m256i down = weightsOf(y);
   const __m256i across = weightsOf(x);
   // Each half holds two samples: the first takes its weights from byte 0, the second from byte 8.
   const __m256i first =
-      mixedPairs(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), down, across,
-                 _mm256_set1_epi16(static_cast<short>(0xFF00)));
+      mixedPairs(_mm256_unpacklo_epi8(around.upper, zero), _mm256_unpacklo_epi8(around.lower, zero),
+                 down, across, _mm256_set1_epi16(static_cast<short>(0xFF00)));
   const __m256i second =
-      mixedPairs(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), down, across,
-                 _mm256_set1_epi16(static_cast<short>(0xFF08)));
+      mixedPairs(_mm256_unpackhi_epi8(around.upper, zero), _mm256_unpackhi_epi8(around.lower, zero),
+                 down, across, _mm256_set1_epi16(static_cast<short>(0xFF08)));
   return _mm256_unpacklo_epi64(first, second);
 }
 
@@ -223,12 +232,21 @@ PEBBLEWICK_WITH_AVX2 __m256i fourPlaces(std::int64_t from, std::int64_t step) {
 /// Eight samples from the places in `x` and `y` on, each four a step apart.
 PEBBLEWICK_WITH_AVX2 __m256i mixedEightAt(const Bitmap& bitmap, __m256i x, __m256i y,
                                           __m256i halfAcross, __m256i halfDown) {
-  const __m256i first = mixedFourAt(bitmap.pixels.data(), bitmap.width, x, y);
-  const __m256i second =
-      mixedFourAt(bitmap.pixels.data(), bitmap.width, _mm256_add_epi64(x, halfAcross),
-                  _mm256_add_epi64(y, halfDown));
+  const __m256i x2 = _mm256_add_epi64(x, halfAcross);
+  const __m256i y2 = _mm256_add_epi64(y, halfDown);
+  const FourPairs one = pairsAround(bitmap.pixels.data(), bitmap.width, x, y);
+  const FourPairs two = pairsAround(bitmap.pixels.data(), bitmap.width, x2, y2);
+  // Most of a picture is flat colour, and where all the pixels around the eight are alike, so are
+  // the samples.
+  const __m256i colour = _mm256_broadcastd_epi32(_mm256_castsi256_si128(one.upper));
+  const __m256i alike = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(one.upper, colour),
+                                                          _mm256_cmpeq_epi32(one.lower, colour)),
+                                         _mm256_and_si256(_mm256_cmpeq_epi32(two.upper, colour),
+                                                          _mm256_cmpeq_epi32(two.lower, colour)));
+  if (_mm256_movemask_epi8(alike) == -1) return colour;
   // Packed, the samples lie as 0 1 4 5 2 3 6 7.
-  return _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(mixedFour(one, x, y), mixedFour(two, x2, y2)),
+                                  0xD8);
 }
 
 /// Samples eight at a time, where there are as many; returns how many it took.

@@ -521,6 +521,59 @@ void washRow(const Wash& wash, std::span<Pixel> row) {
 }
 
 #if defined(PEBBLEWICK_AVX2)
+/// Spreads each pixel's opacity over its four channels, in 16 bits each, for the first two pixels
+/// of each half of eight; 8 more in each byte spread those of the last two.
+PEBBLEWICK_WITH_AVX2 __m256i opacitiesOfFirstTwo() {
+  return _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                          -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+}
+
+/// Each channel of eight pixels times a weight from 0 to 256, over 256: the same sums as `scaled`.
+/// The weights of the first and of the last two pixels of each half are in `firstTwo` and
+/// `lastTwo`, a channel in 16 bits.
+PEBBLEWICK_WITH_AVX2 __m256i scaledEight(__m256i pixels, __m256i firstTwo, __m256i lastTwo) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i first =
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), firstTwo), 8);
+  const __m256i last =
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), lastTwo), 8);
+  return _mm256_packus_epi16(first, last);
+}
+
+/// Washes eight pixels at a time, as far as they go, and returns how many it took.
+[[gnu::target("avx2")]] std::size_t washRowByEight(const Wash& wash, std::span<const Pixel> from,
+                                                   Pixel* to) {
+  const auto keep = static_cast<short>(wash.keep * 256);
+  const auto alpha = static_cast<short>(wash.alpha * 256);
+  const __m256i keeping = _mm256_set1_epi16(keep);
+  const __m256i fading = _mm256_set1_epi16(alpha);
+  const auto add = [&](std::size_t channel) { return static_cast<short>(wash.add[channel]); };
+  // Blue, green, red and none, for two pixels, as a pixel's bytes lie.
+  const __m256i adding = _mm256_setr_epi16(add(2), add(1), add(0), 0, add(2), add(1), add(0), 0,
+                                           add(2), add(1), add(0), 0, add(2), add(1), add(0), 0);
+  const __m256i firstOpacities = opacitiesOfFirstTwo();
+  const __m256i lastOpacities = _mm256_add_epi8(firstOpacities, _mm256_set1_epi16(8));
+  const __m256i opacity = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+  std::size_t i = 0;
+  for (; i + 8 <= from.size(); i += 8) {
+    __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from.data() + i));
+    if (wash.keep != 1) {
+      // Added as whole pixels, so that a channel carries as it would one by one.
+      const __m256i kept = _mm256_andnot_si256(opacity, scaledEight(pixels, keeping, keeping));
+      // The tint, by each pixel's opacity.
+      const __m256i tint = _mm256_packus_epi16(
+          _mm256_srli_epi16(_mm256_mullo_epi16(adding, _mm256_shuffle_epi8(pixels, firstOpacities)),
+                            8),
+          _mm256_srli_epi16(_mm256_mullo_epi16(adding, _mm256_shuffle_epi8(pixels, lastOpacities)),
+                            8));
+      pixels = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(pixels, opacity), kept), tint);
+    }
+    if (wash.alpha != 1) pixels = scaledEight(pixels, fading, fading);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), pixels);
+  }
+  return i;
+}
+
 /// What shows of `channels`, of the canvas in 16 bits each, through the `pixels` laid over them,
 /// whose opacities `spread` takes to the channels.
 PEBBLEWICK_WITH_AVX2 __m256i keptUnder(__m256i pixels, __m256i channels, __m256i spread) {
@@ -535,10 +588,7 @@ PEBBLEWICK_WITH_AVX2 __m256i keptUnder(__m256i pixels, __m256i channels, __m256i
 [[gnu::target("avx2")]] std::size_t blendRowByEight(std::span<const Pixel> row, Pixel* under) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i solid = _mm256_set1_epi32(static_cast<int>(0xFF000000));
-  // Spreads each pixel's opacity over its four channels, for the first and the last two pixels
-  // of each half.
-  const __m256i firstTwo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,
-                                            3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+  const __m256i firstTwo = opacitiesOfFirstTwo();
   const __m256i lastTwo = _mm256_add_epi8(firstTwo, _mm256_set1_epi16(8));
   std::size_t i = 0;
   for (; i + 8 <= row.size(); i += 8) {
@@ -577,6 +627,17 @@ void blendRow(std::span<const Pixel> row, Pixel* under) {
 void blendFill(Pixel fill, std::span<Pixel> under) {
   const Pixel keep = 256 - (fill >> 24);
   for (Pixel& pixel : under) pixel = fill + scaled(pixel, keep);
+}
+
+/// `wash` laid over `from` into `to`, which may be the same pixels: the same sums as `washRow`,
+/// eight pixels at a time where the machine can.
+void washRowQuickly(const Wash& wash, std::span<const Pixel> from, Pixel* to) {
+  std::size_t done = 0;
+#if defined(PEBBLEWICK_AVX2)
+  if (hasAvx2) done = washRowByEight(wash, from, to);
+#endif
+  if (to != from.data()) std::copy(from.begin() + done, from.end(), to + done);
+  washRow(wash, {to + done, from.size() - done});
 }
 
 /// A row to work in, of at least `size` pixels, kept from one picture to the next.
@@ -692,12 +753,17 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
                : resampleRow(inPerspective, true, sprite, part.left, y, width, row);
       if (span.empty()) continue;
     } else {
-      std::copy_n(sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width,
-                  row.begin());
+      // Washed on its way from the bitmap.
+      washRowQuickly(
+          sprite.wash,
+          {sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width},
+          row.data());
+      lay({row.data(), width}, canvas.row(y) + part.left);
+      continue;
     }
     const std::span<Pixel> shown =
         std::span(row).subspan(lead + span.first, span.last - span.first);
-    washRow(sprite.wash, shown);
+    washRowQuickly(sprite.wash, shown, shown.data());
     lay(shown, canvas.row(y) + part.left + span.first);
   }
 }

@@ -88,6 +88,10 @@ std::vector<Case> cases() {
   all.push_back({"upright, tinted", {.box = upright.box, .bitmap = clear, .wash = tinted}});
   all.push_back(
       {"upright, transparent", {.box = upright.box, .bitmap = clear, .wash = transparent}});
+  Wash both = tinted;
+  both.alpha = 0.7;
+  all.push_back(
+      {"upright, tinted and transparent", {.box = upright.box, .bitmap = clear, .wash = both}});
   all.push_back({"a plain colour", {.box = {5, 5, 290, 30}, .fill = 0xFF208040, .opaque = true}});
   all.push_back({"a transparent colour", {.box = {5, 5, 290, 30}, .fill = toPixel(0x208040, 90)}});
   all.push_back({"a tinted colour", {.box = {5, 5, 290, 30}, .fill = 0xFF208040, .wash = tinted}});

@@ -19,7 +19,8 @@ void Workers::together(unsigned count, const std::function<void()>& work) {
     open_ = busy_ = others;
     ++round_;
   }
-  wake_.notify_all();
+  // Only as many as are wanted: the rest sleep on.
+  for (unsigned i = 0; i < others; ++i) wake_.notify_one();
   work();
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return busy_ == 0; });

@@ -70,7 +70,7 @@ class Painter {
   std::vector<Sprite> sprites_;
   bool blank_ = true;
   /// Painting takes at most this many threads, the frame's own among them.
-  static constexpr unsigned kMostPainters = 4;
+  static constexpr unsigned kMostPainters = 6;
   Workers painters_{std::clamp(std::thread::hardware_concurrency(), 1U, kMostPainters) - 1};
 };
 

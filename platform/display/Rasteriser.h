@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/core/Pages.h"
 #include "platform/display/DrawList.h"
 
 namespace pebblewick {
@@ -22,7 +23,8 @@ constexpr Pixel toPixel(Color color, std::uint32_t alpha) {
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;
+  /// A picture as large as the screen gets pages of its own, and goes back to the system at once.
+  std::vector<Pixel, PageAllocator<Pixel>> pixels;
 
   Bitmap() = default;
   Bitmap(int columns, int rows)

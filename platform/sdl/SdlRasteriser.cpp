@@ -213,7 +213,7 @@ double SdlRasteriser::advance(char32_t character, bool bold) {
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  std::vector<Pixel> pixels = bitmap.pixels;
+  std::vector<Pixel> pixels(bitmap.pixels.begin(), bitmap.pixels.end());
   const auto surface =
       own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32,
                                              bitmap.width * 4, SDL_PIXELFORMAT_RGB888),

@@ -89,11 +89,14 @@ struct Place {
 
 /// Beyond its edges a bitmap is clear.
 Pixel sampleAnywhere(const Bitmap& bitmap, Place place) {
+  // Without branches, which by an edge go either way.
   const auto at = [&](int right, int down) -> Pixel {
     const std::int64_t x = place.column() + right;
     const std::int64_t y = place.row() + down;
-    const bool inside = x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
-    return inside ? bitmap.pixels[y * bitmap.width + x] : 0;
+    const bool inside = static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(bitmap.width) &&
+                        static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(bitmap.height);
+    const Pixel pixel = bitmap.pixels[static_cast<std::size_t>(inside ? y * bitmap.width + x : 0)];
+    return inside ? pixel : 0;
   };
   return mixedAt(place, pair(at(0, 0), at(1, 0)), pair(at(0, 1), at(1, 1)));
 }

@@ -585,41 +585,50 @@ PEBBLEWICK_WITH_AVX2 __m256i keptUnder(__m256i pixels, __m256i channels, __m256i
   return _mm256_srli_epi16(_mm256_mullo_epi16(channels, keep), 8);
 }
 
-/// Blends eight pixels at a time, as far as they go, and returns how many it took: the same sums as
-/// `blendRow`. Where all eight are clear it leaves the canvas alone, and where all are solid it
-/// only copies them.
-[[gnu::target("avx2")]] std::size_t blendRowByEight(std::span<const Pixel> row, Pixel* under) {
-  const __m256i zero = _mm256_setzero_si256();
+/// Eight pixels from `pixels` on.
+PEBBLEWICK_WITH_AVX2 __m256i eightAt(const Pixel* pixels) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+/// Blends eight pixels onto eight of the canvas: where all are clear it leaves the canvas alone,
+/// and where all are solid it only copies them.
+PEBBLEWICK_WITH_AVX2 void blendEight(__m256i pixels, Pixel* under) {
+  if (_mm256_testz_si256(pixels, pixels)) return;
+  auto* canvas = reinterpret_cast<__m256i*>(under);
   const __m256i solid = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, solid), solid)) == -1) {
+    _mm256_storeu_si256(canvas, pixels);
+    return;
+  }
+  const __m256i zero = _mm256_setzero_si256();
   const __m256i firstTwo = opacitiesOfFirstTwo();
   const __m256i lastTwo = _mm256_add_epi8(firstTwo, _mm256_set1_epi16(8));
+  const __m256i below = _mm256_loadu_si256(canvas);
+  const __m256i left =
+      _mm256_packus_epi16(keptUnder(pixels, _mm256_unpacklo_epi8(below, zero), firstTwo),
+                          keptUnder(pixels, _mm256_unpackhi_epi8(below, zero), lastTwo));
+  _mm256_storeu_si256(canvas, _mm256_add_epi32(pixels, left));
+}
+
+/// Blends a row of at least eight pixels, eight at a time: the same sums as `blendRow`.
+[[gnu::target("avx2")]] void blendRowByEight(std::span<const Pixel> row, Pixel* under) {
   std::size_t i = 0;
-  for (; i + 8 <= row.size(); i += 8) {
-    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.data() + i));
-    if (_mm256_testz_si256(pixels, pixels)) continue;
-    auto* canvas = reinterpret_cast<__m256i*>(under + i);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, solid), solid)) == -1) {
-      _mm256_storeu_si256(canvas, pixels);
-      continue;
-    }
-    const __m256i below = _mm256_loadu_si256(canvas);
-    const __m256i left =
-        _mm256_packus_epi16(keptUnder(pixels, _mm256_unpacklo_epi8(below, zero), firstTwo),
-                            keptUnder(pixels, _mm256_unpackhi_epi8(below, zero), lastTwo));
-    _mm256_storeu_si256(canvas, _mm256_add_epi32(pixels, left));
+  for (; i + 8 <= row.size(); i += 8) blendEight(eightAt(row.data() + i), under + i);
+  // The last few with those before them, which are already blended, as clear: blending a clear
+  // pixel leaves the canvas as it is.
+  if (const std::size_t left = row.size() - i; left > 0) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i fresh = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(static_cast<int>(7 - left)));
+    blendEight(_mm256_and_si256(eightAt(row.data() + row.size() - 8), fresh),
+               under + row.size() - 8);
   }
-  return i;
 }
 #endif
 
 /// Written without branches, so that the compiler can blend several pixels at once.
 void blendRow(std::span<const Pixel> row, Pixel* under) {
 #if defined(PEBBLEWICK_AVX2)
-  if (hasAvx2) {
-    const std::size_t done = blendRowByEight(row, under);
-    row = row.subspan(done);
-    under += done;
-  }
+  if (hasAvx2 && row.size() >= 8) return blendRowByEight(row, under);
 #endif
   for (const Pixel pixel : row) {
     *under = pixel + scaled(*under, 256 - (pixel >> 24));
@@ -766,7 +775,7 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
     }
     const std::span<Pixel> shown =
         std::span(row).subspan(lead + span.first, span.last - span.first);
-    washRowQuickly(sprite.wash, shown, shown.data());
+    if (washed) washRowQuickly(sprite.wash, shown, shown.data());
     lay(shown, canvas.row(y) + part.left + span.first);
   }
 }

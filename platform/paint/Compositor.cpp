@@ -22,6 +22,8 @@ constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
 
 /// Perspective is worked out exactly once in this many pixels, and is straight in between.
 constexpr int kRun = 16;
+/// A turned row of at least this many samples is looked through for clear runs at its ends.
+constexpr std::size_t kLongRow = 4 * kRun;
 
 Pixel scaled(Pixel pixel, std::uint32_t weight) {
   return ((pixel & kAlternateBytes) * weight >> 8 & kAlternateBytes) |
@@ -455,13 +457,16 @@ class EvenRows {
     // Those with all four pixels around them in the bitmap; all that touch the ink are, unless it
     // reaches an edge, and then those by the edge lie at the ends.
     const Span inside = margined_ ? touching : wellInside(from, touching);
-    // Where the bitmap is clear at either end of the row, there is nothing to sample.
+    // Where the bitmap is clear at either end of the row, there is nothing to sample. A short row
+    // is sampled whole: looking for clear runs in it would cost about as much as they save.
     Span inked = inside;
     const auto clearRun = [&](std::size_t i) {
       return clearAround(bitmap_, at(from, i), at(from, i + kRun - 1));
     };
-    while (inked.last - inked.first >= kRun && clearRun(inked.first)) inked.first += kRun;
-    while (inked.last - inked.first >= kRun && clearRun(inked.last - kRun)) inked.last -= kRun;
+    if (inked.last - inked.first >= kLongRow) {
+      while (inked.last - inked.first >= kRun && clearRun(inked.first)) inked.first += kRun;
+      while (inked.last - inked.first >= kRun && clearRun(inked.last - kRun)) inked.last -= kRun;
+    }
 
     const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap_, at(from, i)); };
     for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);

@@ -168,6 +168,14 @@ const RasterCache::Raster* RasterCache::standIn(const Image& image, const Entry&
 
 void RasterCache::prepare(const std::vector<Request>& requests) {
   if (!aside_) return;
+  // Mostly every picture has a bitmap that fits already, and the frame makes none.
+  const auto fitsAlready = [&](const Request& request) {
+    const auto known = entries_.find(*request.image);
+    return known != entries_.end() &&
+           std::ranges::any_of(known->second.rasters,
+                               [&](const Raster& raster) { return raster.fits(request.scale); });
+  };
+  if (std::ranges::all_of(requests, fitsAlready)) return;
   // What the frame's calls to `get` will find, from copies of the entries that they would change.
   struct Job {
     const Image* image;

@@ -168,14 +168,19 @@ const RasterCache::Raster* RasterCache::standIn(const Image& image, const Entry&
 
 void RasterCache::prepare(const std::vector<Request>& requests) {
   if (!aside_) return;
-  // Mostly every picture has a bitmap that fits already, and the frame makes none.
-  const auto fitsAlready = [&](const Request& request) {
+  // Mostly every picture has a bitmap that will do already, and the frame makes none. One that
+  // fits will do whatever was asked before; for a picture that is not upright, what was asked in
+  // the frame before decides, which this frame's requests do not change.
+  const auto doneAlready = [&](const Request& request) {
     const auto known = entries_.find(*request.image);
-    return known != entries_.end() &&
-           std::ranges::any_of(known->second.rasters,
-                               [&](const Raster& raster) { return raster.fits(request.scale); });
+    if (known == entries_.end()) return false;
+    const Entry& entry = known->second;
+    return std::ranges::any_of(entry.rasters,
+                               [&](const Raster& raster) { return raster.fits(request.scale); }) ||
+           (!request.upright &&
+            choose(entry, request.scale, request.upright).found < entry.rasters.size());
   };
-  if (std::ranges::all_of(requests, fitsAlready)) return;
+  if (std::ranges::all_of(requests, doneAlready)) return;
   // What the frame's calls to `get` will find, from copies of the entries that they would change.
   struct Job {
     const Image* image;

@@ -353,18 +353,26 @@ void RasterCache::dropOldest(std::size_t budget, const std::function<bool(const 
   const auto lingers = [&](const Raster& raster) {
     return std::ranges::find(lingering_, raster.serial) != lingering_.end();
   };
-  std::map<long, std::size_t, std::greater<>> pixelsByAge;
+  std::vector<std::pair<long, std::size_t>> pixelsByAge;
+  std::size_t all = 0;
   for (const auto& [image, entry] : entries_) {
     if (!among(entry)) continue;
     for (const Raster& raster : entry.rasters) {
-      if (!lingers(raster)) pixelsByAge[raster.lastUsed] += raster.bitmap->pixels.size();
+      if (lingers(raster)) continue;
+      pixelsByAge.emplace_back(raster.lastUsed, raster.bitmap->pixels.size());
+      all += raster.bitmap->pixels.size();
     }
   }
+  // Mostly they all fit.
+  if (all <= budget) return;
+  // The newest first; those last used in the same frame go or stay together.
+  std::ranges::sort(pixelsByAge, std::greater{});
   std::size_t total = 0;
   long oldestKept = frame_;
-  for (const auto& [lastUsed, pixels] : pixelsByAge) {
-    total += pixels;
-    if (total <= budget) oldestKept = lastUsed;
+  for (auto each = pixelsByAge.begin(); each != pixelsByAge.end(); ++each) {
+    total += each->second;
+    const bool lastOfItsFrame = each + 1 == pixelsByAge.end() || (each + 1)->first != each->first;
+    if (lastOfItsFrame && total <= budget) oldestKept = each->first;
   }
   for (auto& [image, entry] : entries_) {
     if (!among(entry)) continue;

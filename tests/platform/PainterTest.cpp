@@ -8,6 +8,7 @@
 #include "platform/display/Artwork.h"
 #include "platform/display/Shape.h"
 #include "platform/library/SymbolReader.h"
+#include "platform/paint/RasterCache.h"
 #include "platform/sdl/SdlRasteriser.h"
 #include "platform/time/Tween.h"
 #include "tests/support/TestApp.h"
@@ -276,6 +277,23 @@ TEST_F(Painting, ASoftPictureHasAsManyPixelsAsTheStageWhateverTheScreen) {
   ASSERT_EQ(rasteriser.scales["mist"].size(), 1);
   EXPECT_LE(rasteriser.scales["mist"][0], 10 * std::sqrt(2) + 1e-9);
   EXPECT_EQ(rasteriser.scales["sharp"], std::vector<double>{20}) << "the canvas is twice the stage";
+}
+
+TEST(Rasterising, BitmapsLastShownInTheSameFrameStayOrGoTogether) {
+  RasterCache cache(sharedRasteriser());
+  const auto show = [&](std::initializer_list<Color> colors) {
+    for (const Color color : colors) {
+      const Image plate = Plate{.size = {10, 10}, .radius = 2, .color = color};
+      cache.get(plate, {0, 0, 10, 10}, 1, true);
+    }
+  };
+  show({kBlack});
+  cache.endFrame(1000);
+  show({kWhite, 0x336699});
+  cache.endFrame(250);
+  EXPECT_EQ(cache.pixels(), 200) << "the older one made room for the newer two";
+  cache.endFrame(150);
+  EXPECT_EQ(cache.pixels(), 0) << "the newer two do not fit together";
 }
 
 TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOneAndTheSameUnhurried) {

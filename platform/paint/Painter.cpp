@@ -176,6 +176,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   for (Sprite& sprite : sprites_) sprite.bitmap.reset();
   const auto spare = static_cast<std::size_t>(kSpareCanvases * canvas_.size());
   list_ = std::move(list);
+  placings_.assign(list_.size(), std::nullopt);
   // What lies off the canvas, or under an opaque backdrop, does not count as shown.
   bool unsure = false;
   std::vector<const Image*> outOfSight;
@@ -253,8 +254,8 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
 std::vector<Sprite> Painter::visibleSprites() {
   std::vector<Sprite> sprites;
   const auto covered = [&] { return !sprites.empty() && hides(sprites.back(), wholeCanvas()); };
-  for (auto quad = list_.rbegin(); quad != list_.rend() && !covered(); ++quad) {
-    if (std::optional<Sprite> sprite = spriteFor(*quad)) sprites.push_back(std::move(*sprite));
+  for (std::size_t i = list_.size(); i > 0 && !covered(); --i) {
+    if (std::optional<Sprite> sprite = spriteFor(i - 1)) sprites.push_back(std::move(*sprite));
   }
   if (!covered()) {
     sprites.push_back({.box = wholeCanvas(), .fill = toPixel(kWhite, 255), .opaque = true});
@@ -267,15 +268,16 @@ std::vector<RasterCache::Request> Painter::requests(bool& unsure,
                                                     std::vector<const Image*>* outOfSight) const {
   std::vector<RasterCache::Request> requests;
   unsure = false;
-  for (auto quad = list_.rbegin(); quad != list_.rend(); ++quad) {
-    const std::optional<Placing> placing = placingOf(*quad);
+  for (std::size_t i = list_.size(); i > 0; --i) {
+    const Quad& quad = list_[i - 1];
+    const std::optional<Placing>& placing = placingOf(i - 1);
     if (!placing) {
-      if (outOfSight) outOfSight->push_back(&quad->image);
+      if (outOfSight) outOfSight->push_back(&quad.image);
       continue;
     }
     if (!placing->filled) requests.push_back(placing->request);
     // What might hide all below it may well do so.
-    const std::optional<bool> hides = hidesAll(*quad, *placing);
+    const std::optional<bool> hides = hidesAll(quad, *placing);
     if (hides != false) {
       unsure = !hides.has_value();
       break;
@@ -328,8 +330,14 @@ std::optional<Painter::Placing> Painter::placingOf(const Quad& quad) const {
   return placing;
 }
 
-std::optional<Sprite> Painter::spriteFor(const Quad& quad) {
-  const std::optional<Placing> placing = placingOf(quad);
+const std::optional<Painter::Placing>& Painter::placingOf(std::size_t index) const {
+  if (!placings_[index]) placings_[index] = placingOf(list_[index]);
+  return *placings_[index];
+}
+
+std::optional<Sprite> Painter::spriteFor(std::size_t index) {
+  const Quad& quad = list_[index];
+  const std::optional<Placing>& placing = placingOf(index);
   if (!placing) return std::nullopt;
   const Rect& place = placing->place;
   Sprite sprite{.box = snapped(place.grown(1)), .wash = quad.wash};

@@ -46,6 +46,8 @@ class Painter {
 
   /// None for what does not show.
   std::optional<Placing> placingOf(const Quad& quad) const;
+  /// The same for the quad of the list at `index`, worked out once a frame.
+  const std::optional<Placing>& placingOf(std::size_t index) const;
   /// Whether the sprite of `quad` will hide the whole canvas; nothing if that is known only once
   /// its bitmap is made.
   std::optional<bool> hidesAll(const Quad& quad, const Placing& placing) const;
@@ -55,7 +57,7 @@ class Painter {
   /// `outOfSight` the pictures above that one which lie off the canvas.
   std::vector<RasterCache::Request> requests(bool& unsure,
                                              std::vector<const Image*>* outOfSight = nullptr) const;
-  std::optional<Sprite> spriteFor(const Quad& quad);
+  std::optional<Sprite> spriteFor(std::size_t index);
   /// Paints the sprites anew where they changed.
   void paintOver(const std::vector<PixelRect>& damage);
   std::vector<Sprite> visibleSprites();
@@ -67,6 +69,8 @@ class Painter {
   PixelGrid canvas_;
   PixelRect place_;
   DrawList list_;
+  /// Of the quads of `list_`, as far as they are known.
+  mutable std::vector<std::optional<std::optional<Placing>>> placings_;
   std::vector<Sprite> sprites_;
   bool blank_ = true;
   /// Painting takes at most this many threads, the frame's own among them.

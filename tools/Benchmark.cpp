@@ -8,7 +8,9 @@
 // player plays on a stepped clock, with real drawing and real sound decoding, for at least a minute
 // and until an end panel has come in. The frame times are of both kinds of play; only frames that
 // repaint something count. The first frame of a game is its opening time, from the tap on its
-// icon. The still row is the menu, left alone for 8 s.
+// icon. Memory is the most that the process held from that tap on, in the midst of a frame too. The
+// still row is the menu, left alone for 8 s, and its memory the most from the start on, a topic's
+// games sliding in among it.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "games/shapes/Shapes3/Headings.h"
@@ -46,6 +49,18 @@ double residentMegabytes() {
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+/// The most that the process has held since `forgetPeakMemory`, in the midst of a frame too.
+double peakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    double kilobytes = 0;
+    if (word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  return 0;
+}
+
+void forgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec time{};
@@ -93,8 +108,6 @@ class Bench : public TestApp {
       }
       gameShown = game;
       frameEnd = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-      // Reading it is the benchmark's work, not the app's.
-      peakMemory = std::max(peakMemory, residentMegabytes());
     };
   }
 
@@ -106,7 +119,7 @@ class Bench : public TestApp {
     browseTo(menuId);
     const Point icon = reach(the(menuId));
     frameTimes.clear();
-    peakMemory = 0;
+    forgetPeakMemory();
     const Clock::time_point tapped = Clock::now();
     tap(icon);
     window.draw();
@@ -118,7 +131,7 @@ class Bench : public TestApp {
     const bool ended = playToAnEnd(menuId);
     std::printf("%-9s %5.1f %8.0f %7zu %7.1f %6.1f %6.1f %7.0f  %s\n", menuId.c_str(), share,
                 opening, frameTimes.size(), percentile(frameTimes, 0.5),
-                percentile(frameTimes, 0.99), percentile(frameTimes, 1), peakMemory,
+                percentile(frameTimes, 0.99), percentile(frameTimes, 1), peakResidentMegabytes(),
                 ended ? "" : "(no end reached)");
     child.findTheWayOut();
   }
@@ -129,7 +142,8 @@ class Bench : public TestApp {
     run(3s);
     frameTimes.clear();
     const double share = inRealTime([this] { runFrames(); });
-    std::printf("%-9s %5.1f %8s %7zu\n", "still", share, "", frameTimes.size());
+    std::printf("%-9s %5.1f %8s %7zu %36.0f\n", "still", share, "", frameTimes.size(),
+                peakResidentMegabytes());
   }
 
   void visit(const std::string& menuId) {
@@ -199,7 +213,6 @@ class Bench : public TestApp {
   double playerSeconds = 0;
   Clock::time_point frameStart;
   std::vector<double> frameTimes;
-  double peakMemory = 0;
 };
 
 /// Includes loading the program.

@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,52 @@ constexpr unsigned kMostBands = 6;
 /// waits for is drawn in the most bands, this many at a time, so that they do not hold it twice.
 constexpr unsigned kUnhurriedBands = 3;
 
+/// While SDL_image draws, it holds the pixels of its own surface besides the bitmap. Pictures and
+/// bands drawn side by side hold at most about this many pixels at once, so that a new screen of
+/// large pictures, drawn on many threads, does not hold them all twice.
+constexpr std::size_t kPixelsInFlight = 2'000'000;
+
+/// Pixels that threads take a share of while they draw, waiting while it is used up. One that asks
+/// for more than all of it gets it when no other holds any.
+class Allowance {
+ public:
+  explicit Allowance(std::size_t pixels) : pixels_(pixels) {}
+
+  /// Held until it goes.
+  class Share {
+   public:
+    Share(Allowance& allowance, std::size_t pixels) : allowance_(allowance), pixels_(pixels) {}
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share() { allowance_.giveBack(pixels_); }
+
+   private:
+    Allowance& allowance_;
+    std::size_t pixels_;
+  };
+
+  [[nodiscard]] Share take(std::size_t pixels) {
+    std::unique_lock lock(mutex_);
+    given_.wait(lock, [&] { return taken_ == 0 || taken_ + pixels <= pixels_; });
+    taken_ += pixels;
+    return {*this, pixels};
+  }
+
+ private:
+  void giveBack(std::size_t pixels) {
+    {
+      const std::lock_guard lock(mutex_);
+      taken_ -= pixels;
+    }
+    given_.notify_all();
+  }
+
+  std::size_t pixels_;
+  std::size_t taken_ = 0;
+  std::mutex mutex_;
+  std::condition_variable given_;
+};
+
 /// `svg` with all that it draws moved up by `rise`, and its view cut to `height`.
 std::string raised(const std::string& svg, const Rect& bounds, double rise, double height) {
   constexpr std::string_view kAttribute = "viewBox=\"";
@@ -52,6 +100,9 @@ std::string raised(const std::string& svg, const Rect& bounds, double rise, doub
 /// from row `top` on.
 void drawInto(const std::string& svg, const std::string& name, int width, int height, int top,
               int rows, Bitmap& bitmap) {
+  static Allowance allowance(kPixelsInFlight);
+  const Allowance::Share share =
+      allowance.take(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(rows));
   SDL_RWops* file = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, width, height);
   SDL_RWclose(file);

@@ -330,6 +330,23 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOneAndTheSameUnhurri
   }
 }
 
+TEST(Rasterising, PicturesLargerThanMayBeDrawnAtOnceAreDrawnInTurn) {
+  // In one band each, so that each asks for more than the drawing may hold at once.
+  SdlRasteriser rasteriser(dataFolder() / "fonts", 1);
+  std::ifstream file(dataFolder() / "assets" / "menu/cBg.svg");
+  const auto backdrop =
+      readPicture("menu/cBg", std::string{std::istreambuf_iterator<char>(file), {}}).picture;
+  const Bitmap alone = rasteriser.draw(*backdrop, 3);
+  std::vector<Bitmap> together(3);
+  {
+    std::vector<std::jthread> threads;
+    for (Bitmap& each : together) {
+      threads.emplace_back([&] { each = rasteriser.draw(*backdrop, 3); });
+    }
+  }
+  for (const Bitmap& each : together) EXPECT_EQ(each.pixels, alone.pixels);
+}
+
 TEST_F(Painting, ATurnedPictureKeepsItsSize) {
   // Its bitmap cannot be a whole number of pixels wide.
   const Rect bounds{0, 0, 20.05, 10};

@@ -254,10 +254,13 @@ PEBBLEWICK_WITH_AVX2 __m256i mixedEightAt(const Bitmap& bitmap, __m256i x, __m25
                                   0xD8);
 }
 
-/// Samples eight at a time, where there are as many; returns how many it took.
-[[gnu::target("avx2")]] std::size_t resampleInsideByEight(const Bitmap& bitmap, Place place,
-                                                          Place step, std::span<Pixel> out) {
-  if (out.size() < 8) return 0;
+/// Takes `count` samples, eight or more, from `place` on, eight at a time, and hands each eight to
+/// `Use::all` with where they go; the last few are taken again with those before them, and handed
+/// to `Use::last` with how many of them are new: a sample comes out the same, whichever eight it is
+/// taken with.
+template <class Use>
+PEBBLEWICK_WITH_AVX2 void byEight(const Bitmap& bitmap, Place place, Place step, std::size_t count,
+                                  Pixel* to) {
   const __m256i halfAcross = _mm256_set1_epi64x(step.x * 4);
   const __m256i halfDown = _mm256_set1_epi64x(step.y * 4);
   const __m256i across = _mm256_set1_epi64x(step.x * 8);
@@ -265,22 +268,40 @@ PEBBLEWICK_WITH_AVX2 __m256i mixedEightAt(const Bitmap& bitmap, __m256i x, __m25
   __m256i x = fourPlaces(place.x, step.x);
   __m256i y = fourPlaces(place.y, step.y);
   std::size_t i = 0;
-  for (; i + 8 <= out.size(); i += 8) {
-    const __m256i eight = mixedEightAt(bitmap, x, y, halfAcross, halfDown);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.data() + i), eight);
+  for (; i + 8 <= count; i += 8) {
+    Use::all(mixedEightAt(bitmap, x, y, halfAcross, halfDown), to + i);
     x = _mm256_add_epi64(x, across);
     y = _mm256_add_epi64(y, down);
   }
-  // The last few are taken again with those before them: a sample comes out the same, whichever
-  // eight it is taken with.
-  if (i < out.size()) {
-    const Place last = place + step * static_cast<std::int64_t>(out.size() - 8);
-    const __m256i eight = mixedEightAt(bitmap, fourPlaces(last.x, step.x),
-                                       fourPlaces(last.y, step.y), halfAcross, halfDown);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.data() + out.size() - 8), eight);
+  if (i < count) {
+    const Place last = place + step * static_cast<std::int64_t>(count - 8);
+    Use::last(mixedEightAt(bitmap, fourPlaces(last.x, step.x), fourPlaces(last.y, step.y),
+                           halfAcross, halfDown),
+              to + count - 8, count - i);
   }
+}
+
+struct Store {
+  PEBBLEWICK_WITH_AVX2 static void all(__m256i eight, Pixel* to) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), eight);
+  }
+  PEBBLEWICK_WITH_AVX2 static void last(__m256i eight, Pixel* to, std::size_t /*fresh*/) {
+    all(eight, to);
+  }
+};
+
+/// Samples eight at a time, where there are as many; returns how many it took.
+[[gnu::target("avx2")]] std::size_t resampleInsideByEight(const Bitmap& bitmap, Place place,
+                                                          Place step, std::span<Pixel> out) {
+  if (out.size() < 8) return 0;
+  byEight<Store>(bitmap, place, step, out.size(), out.data());
   return out.size();
 }
+
+/// Samples `count`, eight or more, from `place` on straight onto the canvas from `under` on: the
+/// same sums as sampling them and then blending them.
+void blendInsideByEight(const Bitmap& bitmap, Place place, Place step, std::size_t count,
+                        Pixel* under);
 
 const bool hasAvx2 = [] {
   __builtin_cpu_init();
@@ -446,11 +467,54 @@ class EvenRows {
   /// with care.
   Span resample(Point start, std::span<Pixel> out) const {
     const Place from = firstPlace(start);
+    const auto [touching, inside, inked] = reachOf(from, out.size());
+    const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap_, at(from, i)); };
+    for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);
+    std::fill(out.begin() + inside.first, out.begin() + inked.first, 0);
+    resampleInside<true>(bitmap_, at(from, inked.first), step_,
+                         out.subspan(inked.first, inked.last - inked.first));
+    std::fill(out.begin() + inked.last, out.begin() + inside.last, 0);
+    for (std::size_t i = inside.last; i < touching.last; ++i) sampleAt(i);
+
+    const auto clear = [&](std::size_t begin, std::size_t end) {
+      return std::all_of(out.begin() + begin, out.begin() + end, [](Pixel p) { return p == 0; });
+    };
+    return {clear(touching.first, inside.first) ? inked.first : touching.first,
+            clear(inside.last, touching.last) ? inked.last : touching.last};
+  }
+
+#if defined(PEBBLEWICK_AVX2)
+  /// Samples the row from the pixel centred on `start`, `count` long, straight onto the canvas from
+  /// `under` on, as blending what `resample` gives would, where all that touch the ink have their
+  /// four pixels in the bitmap and are none or eight or more; returns false, having done nothing,
+  /// where not.
+  bool blendOnto(Point start, std::size_t count, Pixel* under) const {
+    if (!margined_ || !hasAvx2) return false;
+    const Place from = firstPlace(start);
+    const Span inked = reachOf(from, count).inked;
+    if (inked.empty()) return true;
+    if (inked.last - inked.first < 8) return false;
+    blendInsideByEight(bitmap_, at(from, inked.first), step_, inked.last - inked.first,
+                       under + inked.first);
+    return true;
+  }
+#endif
+
+ private:
+  /// The samples of a row from `from` that touch the ink; those of them with all four pixels
+  /// around them in the bitmap; and those of these between the clear runs at either end.
+  struct Reach {
+    Span touching;
+    Span inside;
+    Span inked;
+  };
+
+  Reach reachOf(Place from, std::size_t count) const {
     // Those that lie from `left` to before `right` across the bitmap, and likewise down.
     const auto where = [&](const Bitmap::Extent& extent) {
       return overlap(
-          within(from.x, step_.x, perStep_.x, extent.left * kOne, extent.right * kOne, out.size()),
-          within(from.y, step_.y, perStep_.y, extent.top * kOne, extent.bottom * kOne, out.size()));
+          within(from.x, step_.x, perStep_.x, extent.left * kOne, extent.right * kOne, count),
+          within(from.y, step_.y, perStep_.y, extent.top * kOne, extent.bottom * kOne, count));
     };
     // Less than a pixel before the ink, a sample still takes some of it.
     const Span touching = where({inked_.left - 1, inked_.top - 1, inked_.right, inked_.bottom});
@@ -467,23 +531,9 @@ class EvenRows {
       while (inked.last - inked.first >= kRun && clearRun(inked.first)) inked.first += kRun;
       while (inked.last - inked.first >= kRun && clearRun(inked.last - kRun)) inked.last -= kRun;
     }
-
-    const auto sampleAt = [&](std::size_t i) { out[i] = sampleAnywhere(bitmap_, at(from, i)); };
-    for (std::size_t i = touching.first; i < inside.first; ++i) sampleAt(i);
-    std::fill(out.begin() + inside.first, out.begin() + inked.first, 0);
-    resampleInside<true>(bitmap_, at(from, inked.first), step_,
-                         out.subspan(inked.first, inked.last - inked.first));
-    std::fill(out.begin() + inked.last, out.begin() + inside.last, 0);
-    for (std::size_t i = inside.last; i < touching.last; ++i) sampleAt(i);
-
-    const auto clear = [&](std::size_t begin, std::size_t end) {
-      return std::all_of(out.begin() + begin, out.begin() + end, [](Pixel p) { return p == 0; });
-    };
-    return {clear(touching.first, inside.first) ? inked.first : touching.first,
-            clear(inside.last, touching.last) ? inked.last : touching.last};
+    return {touching, inside, inked};
   }
 
- private:
   /// Those of `samples` with all four pixels around them in the bitmap, which lie together
   /// between those by its edges. Kept out of line: put in place, it leads the compiler to warn of a
   /// member that may be unset.
@@ -615,18 +665,33 @@ PEBBLEWICK_WITH_AVX2 void blendEight(__m256i pixels, Pixel* under) {
   _mm256_storeu_si256(canvas, _mm256_add_epi32(pixels, left));
 }
 
+/// Blends the last `fresh` of eight pixels, taking those before them, which are already blended, as
+/// clear: blending a clear pixel leaves the canvas as it is.
+PEBBLEWICK_WITH_AVX2 void blendLastOfEight(__m256i pixels, Pixel* under, std::size_t fresh) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i taken = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(static_cast<int>(7 - fresh)));
+  blendEight(_mm256_and_si256(pixels, taken), under);
+}
+
 /// Blends a row of at least eight pixels, eight at a time: the same sums as `blendRow`.
 [[gnu::target("avx2")]] void blendRowByEight(std::span<const Pixel> row, Pixel* under) {
   std::size_t i = 0;
   for (; i + 8 <= row.size(); i += 8) blendEight(eightAt(row.data() + i), under + i);
-  // The last few with those before them, which are already blended, as clear: blending a clear
-  // pixel leaves the canvas as it is.
   if (const std::size_t left = row.size() - i; left > 0) {
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i fresh = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(static_cast<int>(7 - left)));
-    blendEight(_mm256_and_si256(eightAt(row.data() + row.size() - 8), fresh),
-               under + row.size() - 8);
+    blendLastOfEight(eightAt(row.data() + row.size() - 8), under + row.size() - 8, left);
   }
+}
+
+struct Blend {
+  PEBBLEWICK_WITH_AVX2 static void all(__m256i eight, Pixel* under) { blendEight(eight, under); }
+  PEBBLEWICK_WITH_AVX2 static void last(__m256i eight, Pixel* under, std::size_t fresh) {
+    blendLastOfEight(eight, under, fresh);
+  }
+};
+
+[[gnu::target("avx2")]] void blendInsideByEight(const Bitmap& bitmap, Place place, Place step,
+                                                std::size_t count, Pixel* under) {
+  byEight<Blend>(bitmap, place, step, count, under);
 }
 #endif
 
@@ -760,6 +825,13 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
   const auto evenly = [&](Point start, std::span<Pixel> out) { return even->resample(start, out); };
   std::vector<Pixel>& row = scratch(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
+#if defined(PEBBLEWICK_AVX2)
+    // Most turned rows go straight onto the canvas.
+    if (even && !washed && !sprite.opaque &&
+        even->blendOnto({part.left + 0.5, y + 0.5}, width, canvas.row(y) + part.left)) {
+      continue;
+    }
+#endif
     std::size_t lead = 0;
     Span span{0, width};
     if (!sprite.bitmap) {

@@ -485,17 +485,34 @@ class EvenRows {
 
 #if defined(PEBBLEWICK_AVX2)
   /// Samples the row from the pixel centred on `start`, `count` long, straight onto the canvas from
-  /// `under` on, as blending what `resample` gives would, where all that touch the ink have their
-  /// four pixels in the bitmap and are none or eight or more; returns false, having done nothing,
-  /// where not.
+  /// `under` on, as blending what `resample` gives would; returns false, having done nothing, where
+  /// the machine cannot.
   bool blendOnto(Point start, std::size_t count, Pixel* under) const {
-    if (!margined_ || !hasAvx2) return false;
+    if (!hasAvx2) return false;
     const Place from = firstPlace(start);
-    const Span inked = reachOf(from, count).inked;
-    if (inked.empty()) return true;
-    if (inked.last - inked.first < 8) return false;
-    blendInsideByEight(bitmap_, at(from, inked.first), step_, inked.last - inked.first,
-                       under + inked.first);
+    const auto [touching, inside, inked] = reachOf(from, count);
+    // Blending a clear sample leaves the canvas as it is, so those between the ink and the edges
+    // are passed over.
+    const auto blendAt = [&](std::size_t i, Pixel pixel) {
+      under[i] = pixel + scaled(under[i], 256 - (pixel >> 24));
+    };
+    for (std::size_t i = touching.first; i < inside.first; ++i) {
+      blendAt(i, sampleAnywhere(bitmap_, at(from, i)));
+    }
+    if (inked.last - inked.first >= 8) {
+      blendInsideByEight(bitmap_, at(from, inked.first), step_, inked.last - inked.first,
+                         under + inked.first);
+    } else {
+      const Pixel* pixels = bitmap_.pixels.data();
+      for (std::size_t i = inked.first; i < inked.last; ++i) {
+        const Place place = at(from, i);
+        const Pixel* p = pixels + place.row() * bitmap_.width + place.column();
+        blendAt(i, mixedAt(place, pairAt(p), pairAt(p + bitmap_.width)));
+      }
+    }
+    for (std::size_t i = inside.last; i < touching.last; ++i) {
+      blendAt(i, sampleAnywhere(bitmap_, at(from, i)));
+    }
     return true;
   }
 #endif
@@ -826,7 +843,7 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
   std::vector<Pixel>& row = scratch(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
 #if defined(PEBBLEWICK_AVX2)
-    // Most turned rows go straight onto the canvas.
+    // An evenly spaced row that is not washed goes straight onto the canvas.
     if (even && !washed && !sprite.opaque &&
         even->blendOnto({part.left + 0.5, y + 0.5}, width, canvas.row(y) + part.left)) {
       continue;

@@ -166,28 +166,6 @@ bool clearAround(const Bitmap& bitmap, Place first, Place last) {
 #if defined(PEBBLEWICK_AVX2)
 #define PEBBLEWICK_WITH_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
 
-/// The weights of four samples, each in the low byte of its 64 bits.
-PEBBLEWICK_WITH_AVX2 __m256i weightsOf(__m256i places) {
-  return _mm256_and_si256(_mm256_srli_epi64(places, kFraction - 8), _mm256_set1_epi64x(0xFF));
-}
-
-/// Two samples, one in each half, each channel in 16 bits in the low half of that half, from the
-/// pixels around them, left and right of each in `above` and `below`, and their weights, which
-/// `spread` takes to every channel.
-PEBBLEWICK_WITH_AVX2 __m256i mixedPairs(__m256i above, __m256i below, __m256i down, __m256i across,
-                                        __m256i spread) {
-  const __m256i whole = _mm256_set1_epi16(256);
-  const __m256i downward = _mm256_shuffle_epi8(down, spread);
-  const __m256i upright = _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(above, _mm256_sub_epi16(whole, downward)),
-                       _mm256_mullo_epi16(below, downward)),
-      8);
-  const __m256i sideways = _mm256_shuffle_epi8(across, spread);
-  const __m256i both = _mm256_mullo_epi16(
-      upright, _mm256_blend_epi16(_mm256_sub_epi16(whole, sideways), sideways, 0xF0));
-  return _mm256_srli_epi16(_mm256_add_epi16(both, _mm256_shuffle_epi32(both, 0x4E)), 8);
-}
-
 /// The pairs of pixels around four samples at the places in `x` and `y`, those above them and
 /// those below.
 struct FourPairs {
@@ -213,20 +191,38 @@ PEBBLEWICK_WITH_AVX2 FourPairs pairsAround(const Pixel* pixels, std::int64_t wid
                              pairFrom(at[2] + width), pairFrom(at[3] + width))};
 }
 
-/// Four samples from the pixels around them, each channel in 16 bits, two in each half: the same
-/// sums as `mixedAt`.
-PEBBLEWICK_WITH_AVX2 __m256i mixedFour(const FourPairs& around, __m256i x, __m256i y) {
+/// The left and the right pixels of four pairs, each channel in 16 bits.
+struct Sides {
+  __m256i left;
+  __m256i right;
+};
+
+PEBBLEWICK_WITH_AVX2 Sides sidesOf(__m256i pairs) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i down = weightsOf(y);
-  const __m256i across = weightsOf(x);
-  // Each half holds two samples: the first takes its weights from byte 0, the second from byte 8.
-  const __m256i first =
-      mixedPairs(_mm256_unpacklo_epi8(around.upper, zero), _mm256_unpacklo_epi8(around.lower, zero),
-                 down, across, _mm256_set1_epi16(static_cast<short>(0xFF00)));
-  const __m256i second =
-      mixedPairs(_mm256_unpackhi_epi8(around.upper, zero), _mm256_unpackhi_epi8(around.lower, zero),
-                 down, across, _mm256_set1_epi16(static_cast<short>(0xFF08)));
-  return _mm256_unpacklo_epi64(first, second);
+  const __m256i firstAndThird = _mm256_unpacklo_epi8(pairs, zero);
+  const __m256i secondAndFourth = _mm256_unpackhi_epi8(pairs, zero);
+  return {_mm256_unpacklo_epi64(firstAndThird, secondAndFourth),
+          _mm256_unpackhi_epi64(firstAndThird, secondAndFourth)};
+}
+
+/// Each channel of `from` and `to` mixed by `weight`, from 0 to 255: the same sums as `mixed`.
+PEBBLEWICK_WITH_AVX2 __m256i mixedSides(__m256i from, __m256i to, __m256i weight) {
+  const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(256), weight);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(from, left), _mm256_mullo_epi16(to, weight)), 8);
+}
+
+/// Four samples from the pixels around them, each channel in 16 bits: the same sums as `mixedAt`.
+PEBBLEWICK_WITH_AVX2 __m256i mixedFour(const FourPairs& around, __m256i x, __m256i y) {
+  // A weight is bits 16 to 23 of a place, for each sample's four channels.
+  const __m256i spread =
+      _mm256_setr_epi8(2, -1, 2, -1, 2, -1, 2, -1, 10, -1, 10, -1, 10, -1, 10, -1, 2, -1, 2, -1, 2,
+                       -1, 2, -1, 10, -1, 10, -1, 10, -1, 10, -1);
+  const Sides upper = sidesOf(around.upper);
+  const Sides lower = sidesOf(around.lower);
+  const __m256i down = _mm256_shuffle_epi8(y, spread);
+  return mixedSides(mixedSides(upper.left, lower.left, down),
+                    mixedSides(upper.right, lower.right, down), _mm256_shuffle_epi8(x, spread));
 }
 
 /// Four places, a step apart.

@@ -658,16 +658,9 @@ PEBBLEWICK_WITH_AVX2 __m256i eightAt(const Pixel* pixels) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
 }
 
-/// Blends eight pixels onto eight of the canvas: where all are clear it leaves the canvas alone,
-/// and where all are solid it only copies them.
-PEBBLEWICK_WITH_AVX2 void blendEight(__m256i pixels, Pixel* under) {
-  if (_mm256_testz_si256(pixels, pixels)) return;
+/// Blends eight pixels onto eight of the canvas, whatever they are.
+PEBBLEWICK_WITH_AVX2 void blendAnyEight(__m256i pixels, Pixel* under) {
   auto* canvas = reinterpret_cast<__m256i*>(under);
-  const __m256i solid = _mm256_set1_epi32(static_cast<int>(0xFF000000));
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, solid), solid)) == -1) {
-    _mm256_storeu_si256(canvas, pixels);
-    return;
-  }
   const __m256i zero = _mm256_setzero_si256();
   const __m256i firstTwo = opacitiesOfFirstTwo();
   const __m256i lastTwo = _mm256_add_epi8(firstTwo, _mm256_set1_epi16(8));
@@ -676,6 +669,18 @@ PEBBLEWICK_WITH_AVX2 void blendEight(__m256i pixels, Pixel* under) {
       _mm256_packus_epi16(keptUnder(pixels, _mm256_unpacklo_epi8(below, zero), firstTwo),
                           keptUnder(pixels, _mm256_unpackhi_epi8(below, zero), lastTwo));
   _mm256_storeu_si256(canvas, _mm256_add_epi32(pixels, left));
+}
+
+/// The same, but where all are clear it leaves the canvas alone, and where all are solid it only
+/// copies them.
+PEBBLEWICK_WITH_AVX2 void blendEight(__m256i pixels, Pixel* under) {
+  if (_mm256_testz_si256(pixels, pixels)) return;
+  const __m256i solid = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, solid), solid)) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(under), pixels);
+    return;
+  }
+  blendAnyEight(pixels, under);
 }
 
 /// Blends the last `fresh` of eight pixels, taking those before them, which are already blended, as
@@ -696,7 +701,7 @@ PEBBLEWICK_WITH_AVX2 void blendLastOfEight(__m256i pixels, Pixel* under, std::si
 }
 
 struct Blend {
-  PEBBLEWICK_WITH_AVX2 static void all(__m256i eight, Pixel* under) { blendEight(eight, under); }
+  PEBBLEWICK_WITH_AVX2 static void all(__m256i eight, Pixel* under) { blendAnyEight(eight, under); }
   PEBBLEWICK_WITH_AVX2 static void last(__m256i eight, Pixel* under, std::size_t fresh) {
     blendLastOfEight(eight, under, fresh);
   }

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,25 +19,34 @@ class Workers {
   Workers& operator=(const Workers&) = delete;
 
   /// Runs `work` on `count` threads at once, the caller's among them, and returns when all of them
-  /// have finished it. `work` shares itself out, for instance by counting.
+  /// have finished it. `work` shares itself out, for instance by counting. Called from one thread
+  /// at a time.
   void together(unsigned count, const std::function<void()>& work);
   /// How many threads `together` can take at most, the caller's among them.
   unsigned most() const { return most_ + 1; }
 
  private:
-  void wait(const std::stop_token& stop);
+  /// A thread, and what wakes it. Each waits on its own: with several threads on one condition, a
+  /// wakeup can be lost in the C library of some systems, and the caller would wait for ever.
+  struct Helper {
+    std::condition_variable wake;
+    /// Its share of the round is waiting for it.
+    bool due = false;
+    std::jthread thread;
+  };
+
+  void serve(Helper& helper);
 
   unsigned most_;
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  /// Only the caller waits on it.
   std::condition_variable done_;
   const std::function<void()>* work_ = nullptr;
-  /// How many threads may still join in this round, and how many are at it.
-  unsigned open_ = 0;
+  /// How many of the helpers are still at the round's work.
   unsigned busy_ = 0;
-  long round_ = 0;
+  bool stopping_ = false;
   /// Last, so that they stop before the rest goes.
-  std::vector<std::jthread> threads_;
+  std::vector<std::unique_ptr<Helper>> helpers_;
 };
 
 }  // namespace pebblewick

@@ -243,10 +243,25 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
     return;
   }
   // The areas never overlap, and a pixel comes out the same in whichever piece of its area it is
-  // painted, so the pieces can be painted side by side.
-  std::atomic<std::size_t> next = 0;
+  // painted, so the pieces can be painted side by side. Each thread paints a run of pieces that lie
+  // together, so that the pictures' pixels that they share are fetched only once, and then helps
+  // with the runs of the others.
+  struct Run {
+    std::atomic<std::size_t> next;
+    std::size_t end;
+  };
+  std::vector<Run> runs(painters);
+  for (unsigned k = 0; k < painters; ++k) {
+    runs[k].next = k * pieces.size() / painters;
+    runs[k].end = (k + 1) * pieces.size() / painters;
+  }
+  std::atomic<unsigned> joined = 0;
   painters_.together(painters, [&] {
-    for (std::size_t i = next++; i < pieces.size(); i = next++) paintIn(pieces[i]);
+    const unsigned first = joined++;
+    for (unsigned k = 0; k < painters; ++k) {
+      Run& run = runs[(first + k) % painters];
+      for (std::size_t i = run.next++; i < run.end; i = run.next++) paintIn(pieces[i]);
+    }
   });
 }
 

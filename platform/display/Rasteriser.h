@@ -78,6 +78,13 @@ struct Bitmap {
   }
   /// Where all the ink lies, once it is found; otherwise the whole bitmap. Empty where it has none.
   Extent inked() const { return ink.empty() ? Extent{0, 0, width, height} : inked_; }
+  /// The columns of row `y` between which all its ink lies, as far as is known: from `left` to
+  /// before `right`. Empty where it has none.
+  Extent inkAcross(int y) const {
+    if (ink.empty()) return {0, y, width, y + 1};
+    const auto [first, last] = ink[static_cast<std::size_t>(y / kBand)];
+    return {first, y, last + 1, y + 1};
+  }
   /// Whether all the pixels from column `left` to `right` and from row `top` to `bottom`, all in
   /// the bitmap, are known to be clear.
   bool clear(int left, int top, int right, int bottom) const {

@@ -818,6 +818,17 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
       blendRow(row, under);
     }
   };
+  // The pixels of an upright bitmap's row that lie in `part`, but for the clear ones at either
+  // end, which would leave the canvas as it is; and where they go on the canvas.
+  const auto uprightRow = [&](int y) -> std::pair<std::span<const Pixel>, Pixel*> {
+    const Bitmap& bitmap = *sprite.bitmap;
+    const int row = y - sprite.box.top;
+    const Bitmap::Extent ink = bitmap.inkAcross(row);
+    const int from = std::max(part.left - sprite.box.left, ink.left);
+    const int to = std::max(from, std::min(part.right - sprite.box.left, ink.right));
+    return {{bitmap.row(row) + from, static_cast<std::size_t>(to - from)},
+            canvas.row(y) + sprite.box.left + from};
+  };
 
   // A plain colour or an upright picture goes straight onto the canvas.
   if (!washed && !sprite.toBitmap) {
@@ -828,7 +839,8 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
       } else if (!sprite.bitmap) {
         blendFill(sprite.fill, {under, width});
       } else {
-        lay({sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width}, under);
+        const auto [pixels, onto] = uprightRow(y);
+        lay(pixels, onto);
       }
     }
     return;
@@ -861,11 +873,9 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
       if (span.empty()) continue;
     } else {
       // Washed on its way from the bitmap.
-      washRowQuickly(
-          sprite.wash,
-          {sprite.bitmap->row(y - sprite.box.top) + (part.left - sprite.box.left), width},
-          row.data());
-      lay({row.data(), width}, canvas.row(y) + part.left);
+      const auto [pixels, onto] = uprightRow(y);
+      washRowQuickly(sprite.wash, pixels, row.data());
+      lay({row.data(), pixels.size()}, onto);
       continue;
     }
     const std::span<Pixel> shown =

@@ -230,9 +230,15 @@ PEBBLEWICK_WITH_AVX2 __m256i fourPlaces(std::int64_t from, std::int64_t step) {
   return _mm256_setr_epi64x(from, from + step, from + 2 * step, from + 3 * step);
 }
 
+/// Eight samples, and whether they are all of one colour.
+struct Eight {
+  __m256i pixels;
+  bool flat;
+};
+
 /// Eight samples from the places in `x` and `y` on, each four a step apart.
-PEBBLEWICK_WITH_AVX2 __m256i mixedEightAt(const Bitmap& bitmap, __m256i x, __m256i y,
-                                          __m256i halfAcross, __m256i halfDown) {
+PEBBLEWICK_WITH_AVX2 Eight mixedEightAt(const Bitmap& bitmap, __m256i x, __m256i y,
+                                        __m256i halfAcross, __m256i halfDown) {
   const __m256i x2 = _mm256_add_epi64(x, halfAcross);
   const __m256i y2 = _mm256_add_epi64(y, halfDown);
   const FourPairs one = pairsAround(bitmap.pixels.data(), bitmap.width, x, y);
@@ -244,16 +250,17 @@ PEBBLEWICK_WITH_AVX2 __m256i mixedEightAt(const Bitmap& bitmap, __m256i x, __m25
                                                           _mm256_cmpeq_epi32(one.lower, colour)),
                                          _mm256_and_si256(_mm256_cmpeq_epi32(two.upper, colour),
                                                           _mm256_cmpeq_epi32(two.lower, colour)));
-  if (_mm256_movemask_epi8(alike) == -1) return colour;
+  if (_mm256_movemask_epi8(alike) == -1) return {colour, true};
   // Packed, the samples lie as 0 1 4 5 2 3 6 7.
-  return _mm256_permute4x64_epi64(_mm256_packus_epi16(mixedFour(one, x, y), mixedFour(two, x2, y2)),
-                                  0xD8);
+  return {_mm256_permute4x64_epi64(
+              _mm256_packus_epi16(mixedFour(one, x, y), mixedFour(two, x2, y2)), 0xD8),
+          false};
 }
 
-/// Takes `count` samples, eight or more, from `place` on, eight at a time, and hands each eight to
-/// `Use::all` with where they go; the last few are taken again with those before them, and handed
-/// to `Use::last` with how many of them are new: a sample comes out the same, whichever eight it is
-/// taken with.
+/// Takes `count` samples, eight or more, from `place` on, eight at a time, and hands each `Eight`
+/// to `Use::all` with where they go; the last few are taken again with those before them, and
+/// handed to `Use::last` with how many of them are new: a sample comes out the same, whichever
+/// eight it is taken with.
 template <class Use>
 PEBBLEWICK_WITH_AVX2 void byEight(const Bitmap& bitmap, Place place, Place step, std::size_t count,
                                   Pixel* to) {
@@ -272,17 +279,18 @@ PEBBLEWICK_WITH_AVX2 void byEight(const Bitmap& bitmap, Place place, Place step,
   if (i < count) {
     const Place last = place + step * static_cast<std::int64_t>(count - 8);
     Use::last(mixedEightAt(bitmap, fourPlaces(last.x, step.x), fourPlaces(last.y, step.y),
-                           halfAcross, halfDown),
+                           halfAcross, halfDown)
+                  .pixels,
               to + count - 8, count - i);
   }
 }
 
 struct Store {
-  PEBBLEWICK_WITH_AVX2 static void all(__m256i eight, Pixel* to) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), eight);
+  PEBBLEWICK_WITH_AVX2 static void all(Eight eight, Pixel* to) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), eight.pixels);
   }
   PEBBLEWICK_WITH_AVX2 static void last(__m256i eight, Pixel* to, std::size_t /*fresh*/) {
-    all(eight, to);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), eight);
   }
 };
 
@@ -701,7 +709,14 @@ PEBBLEWICK_WITH_AVX2 void blendLastOfEight(__m256i pixels, Pixel* under, std::si
 }
 
 struct Blend {
-  PEBBLEWICK_WITH_AVX2 static void all(__m256i eight, Pixel* under) { blendAnyEight(eight, under); }
+  /// Eight of one solid colour, as inside most pictures, only hide the canvas.
+  PEBBLEWICK_WITH_AVX2 static void all(Eight eight, Pixel* under) {
+    if (eight.flat && static_cast<Pixel>(_mm256_cvtsi256_si32(eight.pixels)) >= 0xFF000000) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(under), eight.pixels);
+    } else {
+      blendAnyEight(eight.pixels, under);
+    }
+  }
   PEBBLEWICK_WITH_AVX2 static void last(__m256i eight, Pixel* under, std::size_t fresh) {
     blendLastOfEight(eight, under, fresh);
   }

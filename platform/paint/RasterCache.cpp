@@ -222,8 +222,8 @@ void RasterCache::prepare(const std::vector<Request>& requests) {
   });
   std::atomic<std::size_t> next = static_cast<std::size_t>(pictures - jobs.begin());
   const std::thread::id frame = std::this_thread::get_id();
-  const auto threads = static_cast<unsigned>(std::clamp<std::ptrdiff_t>(
-      jobs.end() - pictures, 1, std::max(1U, std::thread::hardware_concurrency())));
+  const auto threads =
+      static_cast<unsigned>(std::clamp<std::ptrdiff_t>(jobs.end() - pictures, 1, drawers_.most()));
   drawers_.together(threads, [&] {
     if (std::this_thread::get_id() == frame) {
       for (auto text = jobs.begin(); text != pictures; ++text) {

@@ -8,7 +8,7 @@ namespace {
 constexpr PixelRect kCanvas{0, 0, 300, 200};
 
 /// Solid and clear parts with sharp edges between them, soft edges, smooth shading, and blocks of
-/// flat colour.
+/// flat colour, solid and not.
 std::shared_ptr<const Bitmap> picture(bool solid) {
   auto bitmap = std::make_shared<Bitmap>(90, 60);
   for (int y = 0; y < bitmap->height; ++y) {
@@ -18,8 +18,12 @@ std::shared_ptr<const Bitmap> picture(bool solid) {
       const double distance = std::sqrt(dx * dx + dy * dy);
       std::uint32_t alpha = distance < 20 ? 255 : distance < 28 ? (28 - distance) * 31 : 0;
       if (x % 17 < 3) alpha = 128;
+      // A corner of flat colour that lets some show through.
+      const bool corner = x < 24 && y >= 36;
+      if (corner) alpha = 140;
       if (solid) alpha = 255;
-      const Color color = y < 30
+      const Color color = corner ? 0x3070A0
+                          : y < 30
                               ? (x / 9 * 50 & 0xFF) << 16 | (y / 7 * 40 & 0xFF) << 8 | 0x60
                               : (x * 3 & 0xFF) << 16 | (y * 4 & 0xFF) << 8 | ((x ^ y) * 5 & 0xFF);
       bitmap->row(y)[x] = toPixel(color, alpha);

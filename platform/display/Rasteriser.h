@@ -57,9 +57,11 @@ struct Bitmap {
     int bottom = 0;
   };
 
-  /// Notes where the bitmap is clear, so that drawing can pass over it.
+  /// Notes where the bitmap is clear, so that drawing can pass over it, and where it is solid, so
+  /// that what lies under it need not be drawn.
   void findInk() {
     ink.assign(static_cast<std::size_t>((height + kBand - 1) / kBand), {width, -1});
+    solid.assign(static_cast<std::size_t>(height), {});
     inked_ = {width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
       auto& [first, last] = ink[static_cast<std::size_t>(y / kBand)];
@@ -74,6 +76,7 @@ struct Bitmap {
       last = std::max(last, static_cast<int>(right.base() - begin) - 1);
       inked_ = {std::min(inked_.left, first), std::min(inked_.top, y),
                 std::max(inked_.right, last + 1), y + 1};
+      solid[static_cast<std::size_t>(y)] = longestSolidRun(left, right.base(), begin);
     }
   }
   /// Where all the ink lies, once it is found; otherwise the whole bitmap. Empty where it has none.
@@ -84,6 +87,11 @@ struct Bitmap {
     if (ink.empty()) return {0, y, width, y + 1};
     const auto [first, last] = ink[static_cast<std::size_t>(y / kBand)];
     return {first, y, last + 1, y + 1};
+  }
+  /// The longest run of solid pixels in row `y`, as far as is known: from `left` to before
+  /// `right`. Empty where there is none.
+  std::pair<int, int> solidAcross(int y) const {
+    return solid.empty() ? std::pair{0, 0} : solid[static_cast<std::size_t>(y)];
   }
   /// Whether all the pixels from column `left` to `right` and from row `top` to `bottom`, all in
   /// the bitmap, are known to be clear.
@@ -98,8 +106,28 @@ struct Bitmap {
 
  private:
   static constexpr int kBand = 8;
+
+  /// Of the pixels from `from` to before `to`, the columns of the longest run that hides what is
+  /// under it.
+  static std::pair<int, int> longestSolidRun(const Pixel* from, const Pixel* to,
+                                             const Pixel* rowStart) {
+    const auto isSolid = [](Pixel p) { return p >= 0xFF000000; };
+    std::pair<int, int> longest{0, 0};
+    for (const Pixel* run = std::find_if(from, to, isSolid); run != to;
+         run = std::find_if(run, to, isSolid)) {
+      const Pixel* runEnd = std::find_if_not(run, to, isSolid);
+      if (runEnd - run > longest.second - longest.first) {
+        longest = {static_cast<int>(run - rowStart), static_cast<int>(runEnd - rowStart)};
+      }
+      run = runEnd;
+    }
+    return longest;
+  }
+
   /// Once the ink is found: in each band of kBand rows, the first and the last column with any.
   std::vector<std::pair<int, int>> ink;
+  /// And in each row, the longest run of solid pixels.
+  std::vector<std::pair<int, int>> solid;
   Extent inked_;
 };
 

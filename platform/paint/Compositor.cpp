@@ -488,11 +488,12 @@ class EvenRows {
   }
 
 #if defined(PEBBLEWICK_AVX2)
+  /// Whether the machine can blend straight onto the canvas.
+  static bool blendsOnto() { return hasAvx2; }
+
   /// Samples the row from the pixel centred on `start`, `count` long, straight onto the canvas from
-  /// `under` on, as blending what `resample` gives would; returns false, having done nothing, where
-  /// the machine cannot.
-  bool blendOnto(Point start, std::size_t count, Pixel* under) const {
-    if (!hasAvx2) return false;
+  /// `under` on, as blending what `resample` gives would, where `blendsOnto`.
+  void blendOnto(Point start, std::size_t count, Pixel* under) const {
     const Place from = firstPlace(start);
     const auto [touching, inside, inked] = reachOf(from, count);
     // Blending a clear sample leaves the canvas as it is, so those between the ink and the edges
@@ -517,7 +518,6 @@ class EvenRows {
     for (std::size_t i = inside.last; i < touching.last; ++i) {
       blendAt(i, sampleAnywhere(bitmap_, at(from, i)));
     }
-    return true;
   }
 #endif
 
@@ -819,7 +819,8 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
 
 }  // namespace
 
-void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas, Way way) {
+void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas, Way way,
+               std::span<const Hidden> hidden) {
   const PixelRect part = sprite.box.clippedTo(area);
   if (part.empty()) return;
   if (way == Way::General) return compositeInGeneral(sprite, part, canvas);
@@ -833,29 +834,46 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
       blendRow(row, under);
     }
   };
-  // The pixels of an upright bitmap's row that lie in `part`, but for the clear ones at either
-  // end, which would leave the canvas as it is; and where they go on the canvas.
-  const auto uprightRow = [&](int y) -> std::pair<std::span<const Pixel>, Pixel*> {
-    const Bitmap& bitmap = *sprite.bitmap;
-    const int row = y - sprite.box.top;
-    const Bitmap::Extent ink = bitmap.inkAcross(row);
-    const int from = std::max(part.left - sprite.box.left, ink.left);
-    const int to = std::max(from, std::min(part.right - sprite.box.left, ink.right));
-    return {{bitmap.row(row) + from, static_cast<std::size_t>(to - from)},
-            canvas.row(y) + sprite.box.left + from};
+  // Hands `draw` the columns from `from` to before `to` of row `y`, but for those that will be
+  // hidden: as one run, or as the two on either side of them.
+  const auto unhidden = [&](int y, int from, int to, const auto& draw) {
+    const Hidden cover = hidden.empty() ? Hidden{} : hidden[static_cast<std::size_t>(y - area.top)];
+    if (cover.right <= from || cover.left >= to || cover.left >= cover.right) {
+      if (from < to) draw(from, to);
+      return;
+    }
+    if (from < cover.left) draw(from, cover.left);
+    if (cover.right < to) draw(cover.right, to);
+  };
+  // The columns of row `y` where an upright bitmap's pixels can change the canvas: those in `part`
+  // but for the clear ones at either end.
+  const auto inkedColumns = [&](int y) -> std::pair<int, int> {
+    const Bitmap::Extent ink = sprite.bitmap->inkAcross(y - sprite.box.top);
+    const int from = std::max(part.left, sprite.box.left + ink.left);
+    return {from, std::max(from, std::min(part.right, sprite.box.left + ink.right))};
+  };
+  // Those pixels of an upright bitmap's row `y` that go onto columns `from` to before `to`.
+  const auto uprightRow = [&](int y, int from, int to) -> std::span<const Pixel> {
+    return {sprite.bitmap->row(y - sprite.box.top) + (from - sprite.box.left),
+            static_cast<std::size_t>(to - from)};
   };
 
   // A plain colour or an upright picture goes straight onto the canvas.
   if (!washed && !sprite.toBitmap) {
     for (int y = part.top; y < part.bottom; ++y) {
-      Pixel* under = canvas.row(y) + part.left;
-      if (!sprite.bitmap && sprite.opaque) {
-        std::fill_n(under, width, sprite.fill);
-      } else if (!sprite.bitmap) {
-        blendFill(sprite.fill, {under, width});
+      Pixel* const row = canvas.row(y);
+      if (!sprite.bitmap) {
+        unhidden(y, part.left, part.right, [&](int from, int to) {
+          if (sprite.opaque) {
+            std::fill(row + from, row + to, sprite.fill);
+          } else {
+            blendFill(sprite.fill, {row + from, static_cast<std::size_t>(to - from)});
+          }
+        });
       } else {
-        const auto [pixels, onto] = uprightRow(y);
-        lay(pixels, onto);
+        const auto [first, last] = inkedColumns(y);
+        unhidden(y, first, last,
+                 [&](int from, int to) { lay(uprightRow(y, from, to), row + from); });
       }
     }
     return;
@@ -868,35 +886,47 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
     return resampleInPerspective<true>(*sprite.bitmap, *sprite.toBitmap, start, out);
   };
   const auto evenly = [&](Point start, std::span<Pixel> out) { return even->resample(start, out); };
-  std::vector<Pixel>& row = scratch(width + kRun);
+  std::vector<Pixel>& buffer = scratch(width + kRun);
   for (int y = part.top; y < part.bottom; ++y) {
+    Pixel* const row = canvas.row(y);
 #if defined(PEBBLEWICK_AVX2)
     // An evenly spaced row that is not washed goes straight onto the canvas.
-    if (even && !washed && !sprite.opaque &&
-        even->blendOnto({part.left + 0.5, y + 0.5}, width, canvas.row(y) + part.left)) {
+    if (even && !washed && !sprite.opaque && EvenRows::blendsOnto()) {
+      unhidden(y, part.left, part.right, [&](int from, int to) {
+        even->blendOnto({from + 0.5, y + 0.5}, static_cast<std::size_t>(to - from), row + from);
+      });
       continue;
     }
 #endif
+    if (sprite.bitmap && !sprite.toBitmap) {
+      // Washed on its way from the bitmap.
+      const auto [first, last] = inkedColumns(y);
+      unhidden(y, first, last, [&](int from, int to) {
+        const std::span<const Pixel> pixels = uprightRow(y, from, to);
+        washRowQuickly(sprite.wash, pixels, buffer.data());
+        lay({buffer.data(), pixels.size()}, row + from);
+      });
+      continue;
+    }
     std::size_t lead = 0;
     Span span{0, width};
     if (!sprite.bitmap) {
-      std::fill_n(row.begin(), width, sprite.fill);
-    } else if (sprite.toBitmap) {
-      std::tie(lead, span) =
-          even ? resampleRow(evenly, false, sprite, part.left, y, width, row)
-               : resampleRow(inPerspective, true, sprite, part.left, y, width, row);
-      if (span.empty()) continue;
+      std::fill_n(buffer.begin(), width, sprite.fill);
     } else {
-      // Washed on its way from the bitmap.
-      const auto [pixels, onto] = uprightRow(y);
-      washRowQuickly(sprite.wash, pixels, row.data());
-      lay({row.data(), pixels.size()}, onto);
-      continue;
+      std::tie(lead, span) =
+          even ? resampleRow(evenly, false, sprite, part.left, y, width, buffer)
+               : resampleRow(inPerspective, true, sprite, part.left, y, width, buffer);
+      if (span.empty()) continue;
     }
-    const std::span<Pixel> shown =
-        std::span(row).subspan(lead + span.first, span.last - span.first);
-    if (washed) washRowQuickly(sprite.wash, shown, shown.data());
-    lay(shown, canvas.row(y) + part.left + span.first);
+    // Where the row that was sampled begins on the canvas.
+    const int start = part.left - static_cast<int>(lead);
+    unhidden(y, part.left + static_cast<int>(span.first), part.left + static_cast<int>(span.last),
+             [&](int from, int to) {
+               const std::span<Pixel> shown = std::span(buffer).subspan(
+                   static_cast<std::size_t>(from - start), static_cast<std::size_t>(to - from));
+               if (washed) washRowQuickly(sprite.wash, shown, shown.data());
+               lay(shown, row + from);
+             });
   }
 }
 

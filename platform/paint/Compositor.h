@@ -1,6 +1,8 @@
 // Lays bitmaps over one another: upright ones pixel for pixel, the rest smoothly resampled.
 #pragma once
 
+#include <span>
+
 #include "platform/display/Rasteriser.h"
 
 namespace pebblewick {
@@ -68,12 +70,19 @@ struct Sprite {
 /// sprite; the quickest takes shortcuts where they give the same picture.
 enum class Way { Quickest, General };
 
-/// Draws the part of `sprite` that lies in `area`, which lies in the canvas.
+/// Columns of a row, from `left` to before `right`, that what is laid later will hide.
+struct Hidden {
+  int left = 0;
+  int right = 0;
+};
+
+/// Draws the part of `sprite` that lies in `area`, which lies in the canvas. The quickest way may
+/// pass over the columns that `hidden`, if given, holds for each row of `area` from its top.
 void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas,
-               Way way = Way::Quickest);
+               Way way = Way::Quickest, std::span<const Hidden> hidden = {});
 inline void composite(const Sprite& sprite, const PixelRect& area, Bitmap& canvas,
-                      Way way = Way::Quickest) {
-  composite(sprite, area, PixelGrid::of(canvas), way);
+                      Way way = Way::Quickest, std::span<const Hidden> hidden = {}) {
+  composite(sprite, area, PixelGrid::of(canvas), way, hidden);
 }
 
 }  // namespace pebblewick

@@ -143,6 +143,33 @@ bool hides(const Sprite& sprite, const PixelRect& area) {
   return sprite.opaque && sprite.box.clippedTo(area) == area;
 }
 
+/// Whether `sprite` can hide what lies under it: a picture that is washed or resampled may let
+/// something show through anywhere.
+bool mayHide(const Sprite& sprite) {
+  return sprite.wash == Wash{} && !sprite.toBitmap && (sprite.bitmap || sprite.opaque);
+}
+
+/// Adds to what is hidden in each row of `area` what `sprite`, which `mayHide`, hides of what lies
+/// under it: as one run a row, the longer where two do not meet.
+void hideUnder(const Sprite& sprite, const PixelRect& area, std::span<Hidden> hidden) {
+  const PixelRect part = sprite.box.clippedTo(area);
+  for (int y = part.top; y < part.bottom; ++y) {
+    const auto [left, right] = sprite.bitmap ? sprite.bitmap->solidAcross(y - sprite.box.top)
+                                             : std::pair{0, sprite.box.width()};
+    const Hidden solid{std::max(part.left, sprite.box.left + left),
+                       std::min(part.right, sprite.box.left + right)};
+    if (solid.right <= solid.left) continue;
+    Hidden& row = hidden[static_cast<std::size_t>(y - area.top)];
+    if (row.right <= row.left) {
+      row = solid;
+    } else if (solid.left <= row.right && row.left <= solid.right) {
+      row = {std::min(row.left, solid.left), std::max(row.right, solid.right)};
+    } else if (solid.right - solid.left > row.right - row.left) {
+      row = solid;
+    }
+  }
+}
+
 }  // namespace
 
 PixelRect Painter::centredIn(int width, int height) {
@@ -217,10 +244,41 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
   const auto paintIn = [this](const PixelRect& area) {
     auto lowest = sprites_.end() - 1;
     while (!hides(*lowest, area)) --lowest;
+    // Kept from one piece to the next.
+    struct Scratch {
+      std::vector<const Sprite*> inArea;
+      std::vector<std::size_t> hiddenOf;
+      std::vector<Hidden> hidden;
+    };
+    thread_local Scratch scratch;
+    auto& [inArea, hiddenOf, hidden] = scratch;
     // Most sprites lie elsewhere.
+    inArea.clear();
     std::for_each(lowest, sprites_.end(), [&](const Sprite& s) {
-      if (!s.box.clippedTo(area).empty()) composite(s, area, canvas_);
+      if (!s.box.clippedTo(area).empty()) inArea.push_back(&s);
     });
+    // From the top down, what the solid parts of those above hide of each, row by row. Those under
+    // a picture that hides nothing are hidden as much as it is.
+    const auto rows = static_cast<std::size_t>(area.height());
+    constexpr std::size_t kNothing = -1;
+    hiddenOf.assign(inArea.size(), kNothing);
+    hidden.clear();
+    for (std::size_t i = inArea.size() - 1; i > 0 && way_ == Way::Quickest; --i) {
+      hiddenOf[i - 1] = hiddenOf[i];
+      if (!mayHide(*inArea[i])) continue;
+      hiddenOf[i - 1] = hidden.size();
+      hidden.resize(hidden.size() + rows);
+      const std::span<Hidden> under = std::span(hidden).subspan(hiddenOf[i - 1], rows);
+      if (hiddenOf[i] != kNothing)
+        std::ranges::copy(std::span(hidden).subspan(hiddenOf[i], rows), under.begin());
+      hideUnder(*inArea[i], area, under);
+    }
+    for (std::size_t i = 0; i < inArea.size(); ++i) {
+      const std::span<const Hidden> under = hiddenOf[i] == kNothing
+                                                ? std::span<const Hidden>{}
+                                                : std::span(hidden).subspan(hiddenOf[i], rows);
+      composite(*inArea[i], area, canvas_, way_, under);
+    }
   };
   std::size_t pixels = 0;
   for (const PixelRect& area : damage) {

@@ -9,7 +9,9 @@ namespace pebblewick {
 
 class Painter {
  public:
-  explicit Painter(Rasteriser& rasteriser) : cache_(rasteriser) {}
+  /// The general way lays every sprite whole, with no shortcut.
+  explicit Painter(Rasteriser& rasteriser, Way way = Way::Quickest)
+      : cache_(rasteriser), way_(way) {}
 
   /// Makes the canvas as large as fits into that many pixels, in exactly the stage's proportions.
   void fitInto(int width, int height);
@@ -63,6 +65,7 @@ class Painter {
   std::vector<Sprite> visibleSprites();
 
   RasterCache cache_;
+  Way way_;
   Bitmap own_;
   /// Those that it was fitted into, and the canvas in them.
   PixelGrid target_;

@@ -142,5 +142,32 @@ TEST(Compositing, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
   }
 }
 
+TEST(Compositing, LeavesAloneWhatWillBeHiddenAndDrawsTheRestAsEver) {
+  const Bitmap before = backdrop();
+  const PixelRect area{20, 10, 280, 190};
+  std::vector<Hidden> hidden;
+  for (int y = area.top; y < area.bottom; ++y) {
+    // Some rows hide nothing, some a few columns, some all but the ends.
+    const int left = 30 + y * 7 % 90;
+    hidden.push_back(y % 5 == 0 ? Hidden{} : Hidden{left, left + y * 13 % 200});
+  }
+  for (const auto& [name, sprite] : cases()) {
+    Bitmap all = before;
+    Bitmap some = before;
+    composite(sprite, area, all);
+    composite(sprite, area, some, Way::Quickest, hidden);
+    int wrong = 0;
+    for (int y = 0; y < kCanvas.height(); ++y) {
+      for (int x = 0; x < kCanvas.width(); ++x) {
+        const bool inArea = y >= area.top && y < area.bottom;
+        const Hidden cover = inArea ? hidden[static_cast<std::size_t>(y - area.top)] : Hidden{};
+        const bool left = x >= cover.left && x < cover.right;
+        wrong += some.row(y)[x] != (left ? before : all).row(y)[x] ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << name;
+  }
+}
+
 }  // namespace
 }  // namespace pebblewick

@@ -81,6 +81,40 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
   EXPECT_TRUE(paint().empty()) << "a still screen is not redrawn";
 }
 
+TEST_F(Painting, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
+  stage.add(scene.make<Clip>("cGridBg"));
+  std::vector<Node*> nodes;
+  // Solid pictures, and others that let what lies under them show through.
+  for (const char* symbol : {"cBee", "cGtLt", "cTimer", "cHand", "cBack", "cTimer", "cBack"}) {
+    nodes.push_back(&stage.add(scene.make<Clip>(symbol)));
+    static_cast<Clip*>(nodes.back())->hold(true);
+    nodes.back()->moveTo({random.next() * 300, random.next() * 200});
+  }
+  Painter general(rasteriser, Way::General);
+  general.fitInto(1300, 800);
+  for (int step = 0; step < 30; ++step) {
+    Node& node = *random.pick(nodes);
+    switch (step % 4) {
+      case 0: node.bringToFront(); break;
+      case 1: node.rotation = random.next() < 0.5 ? 0 : random.next() * 360; break;
+      case 2: node.alpha = random.next() < 0.7 ? 1 : 0.6; break;
+      default: node.moveTo({random.next() * 300, random.next() * 200});
+    }
+    paint();
+    general.paint(stage.drawList());
+    const auto& quickest = painter.canvas().pixels;
+    const auto& reference = general.canvas().pixels;
+    int worst = 0;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const auto channel = [&](Pixel p) { return static_cast<int>(p >> shift & 0xFF); };
+        worst = std::max(worst, std::abs(channel(quickest[i]) - channel(reference[i])));
+      }
+    }
+    ASSERT_LE(worst, 1) << step;
+  }
+}
+
 TEST_F(Painting, AGrowingPictureIsRasterisedInAFewStepsAndSharpAtRest) {
   stage.add(scene.make<Clip>("cBg"));
   stage.add(scene.make<Clip>("cGridBg"));

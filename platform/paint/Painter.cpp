@@ -269,8 +269,9 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
       hiddenOf[i - 1] = hidden.size();
       hidden.resize(hidden.size() + rows);
       const std::span<Hidden> under = std::span(hidden).subspan(hiddenOf[i - 1], rows);
-      if (hiddenOf[i] != kNothing)
+      if (hiddenOf[i] != kNothing) {
         std::ranges::copy(std::span(hidden).subspan(hiddenOf[i], rows), under.begin());
+      }
       hideUnder(*inArea[i], area, under);
     }
     for (std::size_t i = 0; i < inArea.size(); ++i) {

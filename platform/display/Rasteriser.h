@@ -90,8 +90,10 @@ struct Bitmap {
   }
   /// The longest run of solid pixels in row `y`, as far as is known: from `left` to before
   /// `right`. Empty where there is none.
-  std::pair<int, int> solidAcross(int y) const {
-    return solid.empty() ? std::pair{0, 0} : solid[static_cast<std::size_t>(y)];
+  Extent solidAcross(int y) const {
+    if (solid.empty()) return {0, y, 0, y + 1};
+    const auto [first, end] = solid[static_cast<std::size_t>(y)];
+    return {first, y, end, y + 1};
   }
   /// Whether all the pixels from column `left` to `right` and from row `top` to `bottom`, all in
   /// the bitmap, are known to be clear.

@@ -154,10 +154,10 @@ bool mayHide(const Sprite& sprite) {
 void hideUnder(const Sprite& sprite, const PixelRect& area, std::span<Hidden> hidden) {
   const PixelRect part = sprite.box.clippedTo(area);
   for (int y = part.top; y < part.bottom; ++y) {
-    const auto [left, right] = sprite.bitmap ? sprite.bitmap->solidAcross(y - sprite.box.top)
-                                             : std::pair{0, sprite.box.width()};
-    const Hidden solid{std::max(part.left, sprite.box.left + left),
-                       std::min(part.right, sprite.box.left + right)};
+    const Bitmap::Extent run = sprite.bitmap ? sprite.bitmap->solidAcross(y - sprite.box.top)
+                                             : Bitmap::Extent{0, y, sprite.box.width(), y + 1};
+    const Hidden solid{std::max(part.left, sprite.box.left + run.left),
+                       std::min(part.right, sprite.box.left + run.right)};
     if (solid.right <= solid.left) continue;
     Hidden& row = hidden[static_cast<std::size_t>(y - area.top)];
     if (row.right <= row.left) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paint/Compositor.h"
+#include "tests/support/Pixels.h"
 
 namespace pebblewick {
 namespace {
@@ -131,11 +132,7 @@ TEST(Compositing, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
     int changed = 0;
     for (std::size_t i = 0; i < general.pixels.size(); ++i) {
       changed += general.pixels[i] != before.pixels[i] ? 1 : 0;
-      for (const int shift : {0, 8, 16, 24}) {
-        const int a = static_cast<int>(quickest.pixels[i] >> shift & 0xFF);
-        const int b = static_cast<int>(general.pixels[i] >> shift & 0xFF);
-        worst = std::max(worst, std::abs(a - b));
-      }
+      worst = std::max(worst, channelDifference(quickest.pixels[i], general.pixels[i]));
     }
     EXPECT_LE(worst, 1) << name;
     EXPECT_GT(changed, 500) << name << " shows too little to compare";

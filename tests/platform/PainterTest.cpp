@@ -11,6 +11,7 @@
 #include "platform/paint/RasterCache.h"
 #include "platform/sdl/SdlRasteriser.h"
 #include "platform/time/Tween.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TestApp.h"
 
 namespace pebblewick {
@@ -106,10 +107,7 @@ TEST_F(Painting, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
     const auto& reference = general.canvas().pixels;
     int worst = 0;
     for (std::size_t i = 0; i < reference.size(); ++i) {
-      for (const int shift : {0, 8, 16, 24}) {
-        const auto channel = [&](Pixel p) { return static_cast<int>(p >> shift & 0xFF); };
-        worst = std::max(worst, std::abs(channel(quickest[i]) - channel(reference[i])));
-      }
+      worst = std::max(worst, channelDifference(quickest[i], reference[i]));
     }
     ASSERT_LE(worst, 1) << step;
   }
@@ -349,11 +347,7 @@ TEST(Rasterising, ALargePictureDrawnInBandsIsTheSameAsAWholeOneAndTheSameUnhurri
     int worst = 0;
     std::size_t changed = 0;
     for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-      int most = 0;
-      for (const int shift : {0, 8, 16, 24}) {
-        most = std::max(most, std::abs(static_cast<int>(whole.pixels[i] >> shift & 0xFF) -
-                                       static_cast<int>(banded.pixels[i] >> shift & 0xFF)));
-      }
+      const int most = channelDifference(whole.pixels[i], banded.pixels[i]);
       worst = std::max(worst, most);
       changed += most > 2 ? 1 : 0;
     }

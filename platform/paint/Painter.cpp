@@ -22,6 +22,8 @@ constexpr double kOutOfSightRoom = 1;
 /// Large changes are painted on several threads, one for about this many pixels. More threads
 /// would take more of the processor for the same work, as they wait for memory in turn.
 constexpr std::size_t kPixelsAPainter = 500'000;
+/// The changes are found in bands of so many rows.
+constexpr int kRowsABand = 8;
 /// The changes are painted in pieces of at least so many rows, and of about so many bytes of the
 /// canvas where that is more.
 constexpr int kRowsAPiece = 32;
@@ -117,13 +119,22 @@ std::vector<PixelRect> outermost(std::vector<PixelRect> rects) {
   return kept;
 }
 
-/// Where two frames can differ: under every sprite that is not in both, in the same order.
+/// Where two frames can differ: under every sprite that is not in both, in the same order. The
+/// rows are taken kRowsABand at a time, from the top of the canvas: a picture that moves a little
+/// then mostly changes the same rows as the picture under it or beside it, and the changes fall
+/// into fewer and taller pieces, each painted with less ado.
 std::vector<PixelRect> differences(const std::vector<Sprite>& before,
                                    const std::vector<Sprite>& now, const PixelRect& canvas) {
   std::vector<PixelRect> changed;
   const auto mark = [&](const Sprite& sprite) {
-    const PixelRect box = sprite.box.clippedTo(canvas);
-    if (!box.empty()) changed.push_back(box);
+    PixelRect box = sprite.box.clippedTo(canvas);
+    if (box.empty()) return;
+    const int top = box.top - canvas.top;
+    const int bottom = box.bottom - canvas.top;
+    box.top = canvas.top + top / kRowsABand * kRowsABand;
+    box.bottom =
+        std::min(canvas.bottom, canvas.top + (bottom + kRowsABand - 1) / kRowsABand * kRowsABand);
+    changed.push_back(box);
   };
   auto unmatched = before.begin();
   for (const Sprite& sprite : now) {

@@ -487,6 +487,32 @@ class EvenRows {
             clear(inside.last, touching.last) ? inked.last : touching.last};
   }
 
+  /// The pixels of the bitmap that the samples of `part` of the canvas can take, and more.
+  Bitmap::Extent pixelsFor(const PixelRect& part) const {
+    double left = INFINITY;
+    double top = INFINITY;
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+    for (const int x : {part.left, part.right}) {
+      for (const int y : {part.top, part.bottom}) {
+        const double across = m_[0] * x + m_[1] * y + m_[2];
+        const double down = m_[3] * x + m_[4] * y + m_[5];
+        left = std::min(left, across);
+        right = std::max(right, across);
+        top = std::min(top, down);
+        bottom = std::max(bottom, down);
+      }
+    }
+    // A sample takes the pixels on either side of it, and only those with ink count.
+    const auto between = [](double value, int low, int high) {
+      return static_cast<int>(std::clamp(std::floor(value), double(low), double(high)));
+    };
+    return {between(left - 1, inked_.left, inked_.right),
+            between(top - 1, inked_.top, inked_.bottom),
+            between(right + 2, inked_.left, inked_.right),
+            between(bottom + 2, inked_.top, inked_.bottom)};
+  }
+
 #if defined(PEBBLEWICK_AVX2)
   /// Whether the machine can blend straight onto the canvas.
   static bool blendsOnto() { return hasAvx2; }
@@ -579,6 +605,18 @@ class EvenRows {
   Place step_;
   Point perStep_;
 };
+
+/// Asks the processor to fetch `extent` of `bitmap` into its cache, all at once. Kept from the
+/// compiler's view of its callers: a fetch changes nothing that it can see, and it would drop the
+/// call.
+[[gnu::noipa]] void fetchAhead(const Bitmap& bitmap, const Bitmap::Extent& extent) {
+  constexpr int kPixelsALine = 64 / sizeof(Pixel);
+  for (int y = extent.top; y < extent.bottom; ++y) {
+    const Pixel* row = bitmap.row(y);
+    for (int x = extent.left; x < extent.right; x += kPixelsALine)
+      __builtin_prefetch(row + x, 0, 2);
+  }
+}
 
 bool sampleable(const Projection& projection) {
   return std::ranges::all_of(projection.m, [](double entry) { return std::abs(entry) < 1e6; });
@@ -887,6 +925,9 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
   };
   const auto evenly = [&](Point start, std::span<Pixel> out) { return even->resample(start, out); };
   std::vector<Pixel>& buffer = scratch(width + kRun);
+  // After the pause between two frames, little of a bitmap is still in the processor's cache, and
+  // the samples would wait for its pixels one after another.
+  if (even) fetchAhead(*sprite.bitmap, even->pixelsFor(part));
   for (int y = part.top; y < part.bottom; ++y) {
     Pixel* const row = canvas.row(y);
 #if defined(PEBBLEWICK_AVX2)

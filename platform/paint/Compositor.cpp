@@ -489,6 +489,7 @@ class EvenRows {
 
   /// The pixels of the bitmap that the samples of `part` of the canvas can take, and more.
   Bitmap::Extent pixelsFor(const PixelRect& part) const {
+    if (inked_.right <= inked_.left || inked_.bottom <= inked_.top) return {};
     double left = INFINITY;
     double top = INFINITY;
     double right = -INFINITY;

@@ -139,6 +139,17 @@ TEST(Compositing, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
   }
 }
 
+TEST(Compositing, PassesOverATurnedPictureWithNoInk) {
+  auto blank = std::make_shared<Bitmap>(40, 30);
+  blank->findInk();
+  const Projection turned =
+      (Transform::scaledAndMoved({1, 1}, {120, 40}) * Transform::turnedAboutZ(31)).flattened();
+  const Bitmap before = backdrop();
+  Bitmap canvas = before;
+  composite(placed(blank, turned, {}), kCanvas, canvas);
+  EXPECT_TRUE(canvas.pixels == before.pixels);
+}
+
 TEST(Compositing, LeavesAloneWhatWillBeHiddenAndDrawsTheRestAsEver) {
   const Bitmap before = backdrop();
   const PixelRect area{20, 10, 280, 190};

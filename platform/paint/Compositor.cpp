@@ -487,7 +487,8 @@ class EvenRows {
             clear(inside.last, touching.last) ? inked.last : touching.last};
   }
 
-  /// The pixels of the bitmap that the samples of `part` of the canvas can take, and more.
+  /// A box of the bitmap that holds all the pixels that the samples of `part` of the canvas can
+  /// take.
   Bitmap::Extent pixelsFor(const PixelRect& part) const {
     if (inked_.right <= inked_.left || inked_.bottom <= inked_.top) return {};
     double left = INFINITY;
@@ -506,7 +507,8 @@ class EvenRows {
     }
     // A sample takes the pixels on either side of it, and only those with ink count.
     const auto between = [](double value, int low, int high) {
-      return static_cast<int>(std::clamp(std::floor(value), double(low), double(high)));
+      return static_cast<int>(
+          std::clamp(std::floor(value), static_cast<double>(low), static_cast<double>(high)));
     };
     return {between(left - 1, inked_.left, inked_.right),
             between(top - 1, inked_.top, inked_.bottom),
@@ -614,8 +616,9 @@ class EvenRows {
   constexpr int kPixelsALine = 64 / sizeof(Pixel);
   for (int y = extent.top; y < extent.bottom; ++y) {
     const Pixel* row = bitmap.row(y);
-    for (int x = extent.left; x < extent.right; x += kPixelsALine)
+    for (int x = extent.left; x < extent.right; x += kPixelsALine) {
       __builtin_prefetch(row + x, 0, 2);
+    }
   }
 }
 

@@ -596,7 +596,8 @@ class EvenRows {
   Place firstPlace(Point start) const {
     const Place rowStart =
         Place::of({m_[0] * 0.5 + m_[1] * start.y + m_[2], m_[3] * 0.5 + m_[4] * start.y + m_[5]});
-    return rowStart + step_ * std::lround(start.x - 0.5);
+    // `start` is the middle of a pixel, whose left edge a cast gives exactly, and with no call.
+    return rowStart + step_ * static_cast<std::int64_t>(start.x - 0.5);
   }
   Place at(Place from, std::size_t i) const { return from + step_ * static_cast<std::int64_t>(i); }
 

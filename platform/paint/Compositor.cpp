@@ -752,11 +752,14 @@ PEBBLEWICK_WITH_AVX2 void blendLastOfEight(__m256i pixels, Pixel* under, std::si
 }
 
 struct Blend {
-  /// Eight of one solid colour, as inside most pictures, only hide the canvas.
+  /// Eight of one solid colour, as inside most pictures, only hide the canvas, and eight clear
+  /// ones, as around them, leave it alone.
   PEBBLEWICK_WITH_AVX2 static void all(Eight eight, Pixel* under) {
-    if (eight.flat && static_cast<Pixel>(_mm256_cvtsi256_si32(eight.pixels)) >= 0xFF000000) {
+    if (!eight.flat) return blendAnyEight(eight.pixels, under);
+    const auto colour = static_cast<Pixel>(_mm256_cvtsi256_si32(eight.pixels));
+    if (colour >= 0xFF000000) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(under), eight.pixels);
-    } else {
+    } else if (colour != 0) {
       blendAnyEight(eight.pixels, under);
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/paint/Painter.h"
 
 #include <atomic>
+#include <bit>
 #include <span>
 #include <thread>
 
@@ -154,6 +155,52 @@ bool hides(const Sprite& sprite, const PixelRect& area) {
   return sprite.opaque && sprite.box.clippedTo(area) == area;
 }
 
+/// Which sprites reach into each band of kRowsABand rows of the canvas, one bit a sprite in their
+/// order: most lie elsewhere, and a piece of the changes need not look at them.
+class SpritesByBand {
+ public:
+  SpritesByBand(const std::vector<Sprite>& sprites, const PixelRect& canvas)
+      : top_(canvas.top),
+        words_((sprites.size() + kBits - 1) / kBits),
+        bits_(static_cast<std::size_t>(bandOf(canvas.bottom - 1) + 1) * words_) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      const PixelRect box = sprites[i].box.clippedTo(canvas);
+      if (box.empty()) continue;
+      for (int band = bandOf(box.top); band <= bandOf(box.bottom - 1); ++band) {
+        bits_[static_cast<std::size_t>(band) * words_ + i / kBits] |= std::uint64_t{1} << i % kBits;
+      }
+    }
+  }
+
+  /// Calls `each` with every sprite in a band that `area` reaches into, from the front back, for as
+  /// long as it returns true. `near` is room to work in.
+  template <class Each>
+  void frontToBack(const PixelRect& area, std::vector<std::uint64_t>& near,
+                   const Each& each) const {
+    near.assign(words_, 0);
+    for (int band = bandOf(area.top); band <= bandOf(area.bottom - 1); ++band) {
+      const auto row = std::span(bits_).subspan(static_cast<std::size_t>(band) * words_, words_);
+      for (std::size_t w = 0; w < words_; ++w) near[w] |= row[w];
+    }
+    for (std::size_t w = words_; w-- > 0;) {
+      for (std::uint64_t bits = near[w]; bits != 0;) {
+        const int bit = std::bit_width(bits) - 1;
+        bits ^= std::uint64_t{1} << bit;
+        if (!each(w * kBits + static_cast<std::size_t>(bit))) return;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBits = 64;
+
+  int bandOf(int y) const { return (y - top_) / kRowsABand; }
+
+  int top_;
+  std::size_t words_;
+  std::vector<std::uint64_t> bits_;
+};
+
 /// Whether `sprite` can hide what lies under it: a picture that is washed or resampled may let
 /// something show through anywhere.
 bool mayHide(const Sprite& sprite) {
@@ -252,22 +299,26 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
 }
 
 void Painter::paintOver(const std::vector<PixelRect>& damage) {
-  const auto paintIn = [this](const PixelRect& area) {
-    auto lowest = sprites_.end() - 1;
-    while (!hides(*lowest, area)) --lowest;
+  const SpritesByBand byBand(sprites_, wholeCanvas());
+  const auto paintIn = [this, &byBand](const PixelRect& area) {
     // Kept from one piece to the next.
     struct Scratch {
+      std::vector<std::uint64_t> near;
       std::vector<const Sprite*> inArea;
       std::vector<std::size_t> hiddenOf;
       std::vector<Hidden> hidden;
     };
     thread_local Scratch scratch;
-    auto& [inArea, hiddenOf, hidden] = scratch;
-    // Most sprites lie elsewhere.
+    auto& [near, inArea, hiddenOf, hidden] = scratch;
+    // Those in the area, from the front down to the first that hides all of it, which the first
+    // sprite of all does.
     inArea.clear();
-    std::for_each(lowest, sprites_.end(), [&](const Sprite& s) {
-      if (!s.box.clippedTo(area).empty()) inArea.push_back(&s);
+    byBand.frontToBack(area, near, [&](std::size_t i) {
+      const Sprite& sprite = sprites_[i];
+      if (!sprite.box.clippedTo(area).empty()) inArea.push_back(&sprite);
+      return !hides(sprite, area);
     });
+    std::ranges::reverse(inArea);
     // From the top down, what the solid parts of those above hide of each, row by row. Those under
     // a picture that hides nothing are hidden as much as it is.
     const auto rows = static_cast<std::size_t>(area.height());

@@ -55,9 +55,13 @@ class Painting : public testing::Test, public TestRuntime {
 TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
   stage.add(scene.make<Clip>("cGridBg"));
   std::vector<Node*> nodes;
-  for (const char* symbol : {"cBee", "cGtLt", "cTimer", "cHand", "cBack"}) {
-    nodes.push_back(&stage.add(scene.make<Clip>(symbol)));
-    static_cast<Clip*>(nodes.back())->hold(true);
+  // As many pictures as a busy game shows.
+  for (int copy = 0; copy < 7; ++copy) {
+    for (const char* symbol : {"cBee", "cGtLt", "cTimer", "cHand", "cBack"}) {
+      nodes.push_back(&stage.add(scene.make<Clip>(symbol)));
+      static_cast<Clip*>(nodes.back())->hold(true);
+      nodes.back()->moveTo({random.next() * 400 - 20, random.next() * 300 - 20});
+    }
   }
   for (int step = 0; step < 100; ++step) {
     Node& node = *random.pick(nodes);

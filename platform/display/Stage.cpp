@@ -100,7 +100,10 @@ Cursor Stage::currentCursor() const {
 
 DrawList Stage::drawList() const {
   DrawList list;
+  // Grown quad by quad, it would be copied again and again.
+  list.reserve(quads_);
   draw(list, {}, {});
+  quads_ = list.size();
   return list;
 }
 

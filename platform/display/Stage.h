@@ -77,6 +77,8 @@ class Stage : public Node {
   void followPointer();
 
   const Scheduler& scheduler_;
+  /// How many quads the last frame drew: the next is about as long.
+  mutable std::size_t quads_ = 0;
   Point pointer_;
   PointerDevice device_ = PointerDevice::Mouse;
   bool present_ = false;

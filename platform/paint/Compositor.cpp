@@ -416,6 +416,33 @@ Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Poi
   return shown.empty() ? Span{} : shown;
 }
 
+#if defined(PEBBLEWICK_AVX2)
+/// The same as `resampleInPerspective<true>`, with the runs that lie well inside the bitmap
+/// sampled eight at a time in line.
+[[gnu::target("avx2")]] Span resampleInPerspectiveByEight(const Bitmap& bitmap,
+                                                          const Projection& toBitmap, Point start,
+                                                          std::span<Pixel> out) {
+  Span shown{out.size(), 0};
+  Place place = Place::of(toBitmap.apply(start));
+  for (std::size_t at = 0; at < out.size(); at += kRun) {
+    start.x += kRun;
+    const Place end = Place::of(toBitmap.apply(start));
+    const std::size_t count = std::min<std::size_t>(kRun, out.size() - at);
+    const std::span<Pixel> run = out.subspan(at, count);
+    bool touches = true;
+    if (count >= 8 && place.wellInside(bitmap) && end.wellInside(bitmap)) {
+      byEight<Store>(bitmap, place, {(end.x - place.x) / kRun, (end.y - place.y) / kRun}, count,
+                     run.data());
+    } else {
+      touches = resampleRun<true>(bitmap, place, end, run);
+    }
+    if (touches) shown = {std::min(shown.first, at), at + count};
+    place = end;
+  }
+  return shown.empty() ? Span{} : shown;
+}
+#endif
+
 bool isAffine(const Projection& projection) {
   return projection.m[6] == 0 && projection.m[7] == 0 && projection.m[8] == 1;
 }
@@ -929,6 +956,11 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
                                            ? evenRowsOf(*sprite.bitmap, *sprite.toBitmap)
                                            : std::nullopt;
   const auto inPerspective = [&](Point start, std::span<Pixel> out) {
+#if defined(PEBBLEWICK_AVX2)
+    if (hasAvx2) {
+      return resampleInPerspectiveByEight(*sprite.bitmap, *sprite.toBitmap, start, out);
+    }
+#endif
     return resampleInPerspective<true>(*sprite.bitmap, *sprite.toBitmap, start, out);
   };
   const auto evenly = [&](Point start, std::span<Pixel> out) { return even->resample(start, out); };

@@ -23,6 +23,10 @@ constexpr double kOutOfSightRoom = 1;
 /// Large changes are painted on several threads, one for about this many pixels. More threads
 /// would take more of the processor for the same work, as they wait for memory in turn.
 constexpr std::size_t kPixelsAPainter = 500'000;
+/// A pixel of a picture that is resampled takes about ten times as long as one laid pixel for
+/// pixel, and many such pictures may change one over another, as the layers of a turning star do:
+/// those that change take a thread for about this many of their pixels as well.
+constexpr std::size_t kResampledAPainter = 600'000;
 /// The changes are found in bands of so many rows.
 constexpr int kRowsABand = 8;
 /// The changes are painted in pieces of at least so many rows, and of about so many bytes of the
@@ -120,13 +124,32 @@ std::vector<PixelRect> outermost(std::vector<PixelRect> rects) {
   return kept;
 }
 
+std::size_t areaOf(const PixelRect& rect) {
+  return static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height());
+}
+
+/// The pixels of the canvas that a sprite which is resampled covers.
+std::size_t resampledPixels(const Sprite& sprite, const PixelRect& canvas) {
+  const PixelRect box = sprite.box.clippedTo(canvas);
+  return sprite.toBitmap && !box.empty() ? areaOf(box) : 0;
+}
+
+/// Where a frame differs from the last.
+struct Changes {
+  /// Rectangles that do not overlap.
+  std::vector<PixelRect> areas;
+  /// The pixels of the canvas that those of the new sprites which are resampled cover.
+  std::size_t resampled = 0;
+};
+
 /// Where two frames can differ: under every sprite that is not in both, in the same order. The
 /// rows are taken kRowsABand at a time, from the top of the canvas: a picture that moves a little
 /// then mostly changes the same rows as the picture under it or beside it, and the changes fall
 /// into fewer and taller pieces, each painted with less ado.
-std::vector<PixelRect> differences(const std::vector<Sprite>& before,
-                                   const std::vector<Sprite>& now, const PixelRect& canvas) {
+Changes differences(const std::vector<Sprite>& before, const std::vector<Sprite>& now,
+                    const PixelRect& canvas) {
   std::vector<PixelRect> changed;
+  std::size_t resampled = 0;
   const auto mark = [&](const Sprite& sprite) {
     PixelRect box = sprite.box.clippedTo(canvas);
     if (box.empty()) return;
@@ -142,13 +165,14 @@ std::vector<PixelRect> differences(const std::vector<Sprite>& before,
     const auto match = std::find(unmatched, before.end(), sprite);
     if (match == before.end()) {
       mark(sprite);
+      resampled += resampledPixels(sprite, canvas);
     } else {
       std::for_each(unmatched, match, mark);
       unmatched = match + 1;
     }
   }
   std::for_each(unmatched, before.end(), mark);
-  return inBands(outermost(std::move(changed)));
+  return {inBands(outermost(std::move(changed))), resampled};
 }
 
 bool hides(const Sprite& sprite, const PixelRect& area) {
@@ -280,12 +304,18 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
     cache_.prepare(wanted);
   }
   std::vector<Sprite> sprites = visibleSprites();
-  std::vector<PixelRect> damage =
-      blank_ ? std::vector{wholeCanvas()} : differences(sprites_, sprites, wholeCanvas());
+  Changes changes;
+  if (blank_) {
+    changes.areas = {wholeCanvas()};
+    for (const Sprite& sprite : sprites)
+      changes.resampled += resampledPixels(sprite, wholeCanvas());
+  } else {
+    changes = differences(sprites_, sprites, wholeCanvas());
+  }
   sprites_ = std::move(sprites);
   blank_ = false;
 
-  paintOver(damage);
+  paintOver(changes.areas, changes.resampled);
   std::vector<const Bitmap*> shown;
   for (const Sprite& sprite : sprites_) {
     if (sprite.bitmap) shown.push_back(sprite.bitmap.get());
@@ -295,10 +325,10 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   std::size_t budget = spare;
   for (auto each = shown.begin(); each != end; ++each) budget += (*each)->pixels.size();
   cache_.endFrame(budget);
-  return damage;
+  return std::move(changes.areas);
 }
 
-void Painter::paintOver(const std::vector<PixelRect>& damage) {
+void Painter::paintOver(const std::vector<PixelRect>& damage, std::size_t resampled) {
   const SpritesByBand byBand(sprites_, wholeCanvas());
   const auto paintIn = [this, &byBand](const PixelRect& area) {
     // Kept from one piece to the next.
@@ -344,11 +374,10 @@ void Painter::paintOver(const std::vector<PixelRect>& damage) {
     }
   };
   std::size_t pixels = 0;
-  for (const PixelRect& area : damage) {
-    pixels += static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
-  }
-  const unsigned painters =
-      std::clamp(static_cast<unsigned>(pixels / kPixelsAPainter), 1U, painters_.most());
+  for (const PixelRect& area : damage) pixels += areaOf(area);
+  const unsigned painters = std::clamp(
+      static_cast<unsigned>(std::max(pixels / kPixelsAPainter, resampled / kResampledAPainter)), 1U,
+      painters_.most());
   // A piece is painted sprite by sprite, back to front: when it is this small, its canvas stays
   // in the processor's cache from the first sprite to the last.
   std::vector<PixelRect> pieces;

@@ -60,8 +60,9 @@ class Painter {
   std::vector<RasterCache::Request> requests(bool& unsure,
                                              std::vector<const Image*>* outOfSight = nullptr) const;
   std::optional<Sprite> spriteFor(std::size_t index);
-  /// Paints the sprites anew where they changed.
-  void paintOver(const std::vector<PixelRect>& damage);
+  /// Paints the sprites anew where they changed: in `damage`, where the new sprites that are
+  /// resampled cover `resampled` pixels.
+  void paintOver(const std::vector<PixelRect>& damage, std::size_t resampled);
   std::vector<Sprite> visibleSprites();
 
   RasterCache cache_;

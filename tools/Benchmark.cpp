@@ -195,7 +195,7 @@ class Bench : public TestApp {
       run(5s);
       const auto& heading = *std::ranges::find_if(
           shapes3::kHeadings, [this](const auto& each) { return reads(each.sentence); });
-      for (const Node* item : the("cRoom").children()) {
+      for (const Node* item : the("furnishedRoom").children()) {
         if (heading.fits(item->name)) tap(*item);
       }
     }

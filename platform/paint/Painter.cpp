@@ -128,10 +128,14 @@ std::size_t areaOf(const PixelRect& rect) {
   return static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height());
 }
 
-/// The pixels of the canvas that a sprite which is resampled covers.
+/// The pixels of the canvas that a sprite which is resampled covers, twice over in perspective,
+/// which takes about twice as long a pixel.
 std::size_t resampledPixels(const Sprite& sprite, const PixelRect& canvas) {
   const PixelRect box = sprite.box.clippedTo(canvas);
-  return sprite.toBitmap && !box.empty() ? areaOf(box) : 0;
+  if (!sprite.toBitmap || box.empty()) return 0;
+  const auto& m = sprite.toBitmap->m;
+  const bool inPerspective = m[6] != 0 || m[7] != 0;
+  return areaOf(box) * (inPerspective ? 2 : 1);
 }
 
 /// Where a frame differs from the last.

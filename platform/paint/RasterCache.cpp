@@ -45,8 +45,11 @@ Bitmap drawPlate(const Plate& plate, double scale) {
   for (int y = 0; y < bitmap.height; ++y) {
     const double down = outAt(y, half.y);
     // A pixel that lies no further out across than this is as far from the edge as the row's
-    // middle: so only the ends of a row are worked out pixel by pixel.
-    const double across = std::min(down, 0.0);
+    // middle, or wholly inside as the middle is: so only the ends of a row are worked out pixel by
+    // pixel.
+    const double inside = radius - 0.5;
+    const double across =
+        down <= inside ? std::max(std::min(down, 0.0), std::min(inside, 0.0)) : std::min(down, 0.0);
     Pixel* row = bitmap.row(y);
     int left = 0;
     for (; left < bitmap.width && outAt(left, half.x) > across; ++left) {

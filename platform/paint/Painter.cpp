@@ -293,12 +293,14 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
   // What lies off the canvas, or under an opaque backdrop, does not count as shown.
   bool unsure = false;
   std::vector<const Image*> outOfSight;
-  std::vector<RasterCache::Request> wanted = requests(unsure, &outOfSight);
+  std::vector<RasterCache::Request> near;
+  std::vector<RasterCache::Request> wanted = requests(unsure, &outOfSight, &near);
   cache_.makeRoom(wanted, outOfSight,
                   {.spare = spare,
                    .lingering = static_cast<std::size_t>(kLingeringRoom * canvas_.size()),
                    .outOfSight = static_cast<std::size_t>(kOutOfSightRoom * canvas_.size())});
   cache_.prepare(wanted);
+  cache_.rasteriseAhead(near, static_cast<std::size_t>(kOutOfSightRoom * canvas_.size()));
   // Once made, a picture that might have hidden all below it may let some show through: then the
   // bitmaps below it are made side by side as well, rather than one by one as they are painted.
   while (unsure) {
@@ -434,7 +436,8 @@ std::vector<Sprite> Painter::visibleSprites() {
 }
 
 std::vector<RasterCache::Request> Painter::requests(bool& unsure,
-                                                    std::vector<const Image*>* outOfSight) const {
+                                                    std::vector<const Image*>* outOfSight,
+                                                    std::vector<RasterCache::Request>* near) const {
   std::vector<RasterCache::Request> requests;
   unsure = false;
   for (std::size_t i = list_.size(); i > 0; --i) {
@@ -442,6 +445,14 @@ std::vector<RasterCache::Request> Painter::requests(bool& unsure,
     const std::optional<Placing>& placing = placingOf(i - 1);
     if (!placing) {
       if (outOfSight) outOfSight->push_back(&quad.image);
+      // A picture that waits by the canvas, as one that is about to slide in does.
+      const PixelRect& canvas = wholeCanvas();
+      const PixelRect around{canvas.left - canvas.width(), canvas.top - canvas.height(),
+                             canvas.right + canvas.width(), canvas.bottom + canvas.height()};
+      if (const std::optional<Placing> waiting = near ? placingOf(quad, around) : std::nullopt;
+          waiting && !waiting->filled) {
+        near->push_back(waiting->request);
+      }
       continue;
     }
     if (!placing->filled) requests.push_back(placing->request);
@@ -470,12 +481,13 @@ std::optional<bool> Painter::hidesAll(const Quad& quad, const Placing& placing) 
          coversAll(uprightBox(placing.place, *raster->bitmap));
 }
 
-std::optional<Painter::Placing> Painter::placingOf(const Quad& quad) const {
+std::optional<Painter::Placing> Painter::placingOf(const Quad& quad,
+                                                   std::optional<PixelRect> reach) const {
   const double zoom = canvas_.width / kStage.width;
   Placing placing{.toCanvas = Projection::scaledAndMoved(zoom, {}) * quad.toStage};
   placing.place = placing.toCanvas.apply(quad.bounds);
   if (!placing.toCanvas.inverse() || quad.bounds.width <= 0 || quad.bounds.height <= 0 ||
-      snapped(placing.place.grown(1)).clippedTo(wholeCanvas()).empty()) {
+      snapped(placing.place.grown(1)).clippedTo(reach.value_or(wholeCanvas())).empty()) {
     return std::nullopt;
   }
 

@@ -46,8 +46,8 @@ class Painter {
     RasterCache::Request request{};
   };
 
-  /// None for what does not show.
-  std::optional<Placing> placingOf(const Quad& quad) const;
+  /// None for what does not reach into `reach`, by default the canvas, and so does not show.
+  std::optional<Placing> placingOf(const Quad& quad, std::optional<PixelRect> reach = {}) const;
   /// The same for the quad of the list at `index`, worked out once a frame.
   const std::optional<Placing>& placingOf(std::size_t index) const;
   /// Whether the sprite of `quad` will hide the whole canvas; nothing if that is known only once
@@ -56,9 +56,11 @@ class Painter {
   /// The bitmaps that `visibleSprites` will ask for, in its order, as far as can be told before
   /// they are made: they end at a picture that may hide all below it. `unsure` tells whether it
   /// has no bitmap yet, and so may turn out to let some show through. If asked, it notes in
-  /// `outOfSight` the pictures above that one which lie off the canvas.
-  std::vector<RasterCache::Request> requests(bool& unsure,
-                                             std::vector<const Image*>* outOfSight = nullptr) const;
+  /// `outOfSight` the pictures above that one which lie off the canvas, and in `near` the bitmaps
+  /// that those of them which lie near it would ask for if they came in.
+  std::vector<RasterCache::Request> requests(
+      bool& unsure, std::vector<const Image*>* outOfSight = nullptr,
+      std::vector<RasterCache::Request>* near = nullptr) const;
   std::optional<Sprite> spriteFor(std::size_t index);
   /// Paints the sprites anew where they changed: in `damage`, where the new sprites that are
   /// resampled cover `resampled` pixels.

@@ -114,7 +114,7 @@ void RasterCache::Aside::work(const std::stop_token& stop) {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    Raster raster = rasterise(rasteriser_, job.artwork, job.bounds, job.scale, true);
+    Raster raster = rasterise(rasteriser_, job.image, job.bounds, job.scale, true);
     const std::scoped_lock lock(mutex_);
     done_.push_back({std::move(job), std::move(raster)});
   }
@@ -127,8 +127,9 @@ void RasterCache::rasteriseAside() {
 void RasterCache::takeWhatWasDoneAside() {
   if (!aside_) return;
   for (auto& [job, raster] : aside_->takeDone()) {
-    Entry& entry = entries_[job.artwork];
+    Entry& entry = entries_[job.image];
     std::erase(entry.coming, job.scale);
+    ahead_ -= job.ahead;
     raster.lastUsed = frame_;
     entry.rasters.push_back(std::move(raster));
   }
@@ -259,7 +260,7 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
     // The better one is made aside, and shows in a later frame.
     if (std::ranges::find(entry.coming, choice.wanted) == entry.coming.end()) {
       entry.coming.push_back(choice.wanted);
-      aside_->add({std::get<std::shared_ptr<const Artwork>>(image), bounds, choice.wanted});
+      aside_->add({image, bounds, choice.wanted});
     }
     madeDoIn_ = frame_;
     Raster& found = entry.rasters[static_cast<std::size_t>(standing - entry.rasters.data())];
@@ -269,6 +270,28 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
   Raster& made = entry.rasters.emplace_back(rasterise(rasteriser_, image, bounds, choice.wanted));
   made.lastUsed = frame_;
   return made;
+}
+
+void RasterCache::rasteriseAhead(const std::vector<Request>& requests, std::size_t room) {
+  if (!aside_) return;
+  for (const Request& request : requests) {
+    // Text is drawn on the frame's thread only.
+    if (std::holds_alternative<TextRun>(*request.image)) continue;
+    Entry& entry = entries_[*request.image];
+    if (!entry.coming.empty() || std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
+          return raster.fits(request.scale);
+        })) {
+      continue;
+    }
+    // As `get` would choose when it comes, not having been asked for before.
+    const double scale = choose({}, request.scale, request.upright).wanted;
+    const Bitmap size = Bitmap::sizeCovering(request.bounds, scale);
+    const std::size_t pixels = static_cast<std::size_t>(size.width) * size.height;
+    if (ahead_ + pixels > room) continue;
+    ahead_ += pixels;
+    entry.coming.push_back(scale);
+    aside_->add({*request.image, request.bounds, scale, pixels});
+  }
 }
 
 const RasterCache::Raster* RasterCache::find(const Request& request) const {
@@ -282,6 +305,8 @@ const RasterCache::Raster* RasterCache::find(const Request& request) const {
 
 void RasterCache::makeRoom(const std::vector<Request>& shown,
                            const std::vector<const Image*>& outOfSight, const Room& room) {
+  // Those that came in a still moment, while no frame was drawn.
+  takeWhatWasDoneAside();
   std::size_t left = room.lingering;
   std::vector<const Entry*> wanted;
   for (const Request& request : shown) {
@@ -338,7 +363,9 @@ void RasterCache::endFrame(std::size_t budget) {
   takeWhatWasDoneAside();
   std::erase_if(entries_, [](const auto& item) {
     const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&item.first);
-    return item.second.rasters.empty() || (artwork && artwork->use_count() == 1);
+    const Entry& entry = item.second;
+    return (entry.rasters.empty() && entry.coming.empty()) ||
+           (artwork && artwork->use_count() == 1);
   });
   dropOldest(budget, [](const Entry&) { return true; });
   ++frame_;

@@ -55,6 +55,10 @@ class RasterCache {
   /// would make one after another, at once.
   void prepare(const std::vector<Request>& requests);
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
+  /// Where pictures are rasterised aside: the bitmaps that `requests` would make, for pictures and
+  /// plates that are not shown yet, are made there too, ready for when they come, at most `room`
+  /// pixels of them at a time.
+  void rasteriseAhead(const std::vector<Request>& requests, std::size_t room);
   /// What `get` would now give for `request`, if it need not make it.
   const Raster* find(const Request& request) const;
 
@@ -101,13 +105,15 @@ class RasterCache {
     bool makingDo;
   };
 
-  /// Rasterises pictures on a thread of its own, one after another.
+  /// Rasterises pictures and plates on a thread of its own, one after another.
   class Aside {
    public:
     struct Job {
-      std::shared_ptr<const Artwork> artwork;
+      Image image;
       Rect bounds;
       double scale;
+      /// Its pixels, if it is made ahead of being shown.
+      std::size_t ahead = 0;
     };
     struct Done {
       Job job;
@@ -145,6 +151,8 @@ class RasterCache {
   std::map<Image, Entry> entries_;
   long frame_ = 1;
   long madeDoIn_ = -1;
+  /// The pixels of the bitmaps being made ahead.
+  std::size_t ahead_ = 0;
   /// The serial numbers of the bitmaps that linger in this frame.
   std::vector<std::uint64_t> lingering_;
   /// Those that draw a frame's new pictures beside the frame's own thread.

@@ -191,6 +191,38 @@ TEST_F(Painting, AsideTheNewPicturesOfAFrameAreDrawnSideBySideOnceEach) {
   }
 }
 
+TEST_F(Painting, AsideAPictureWaitingByTheCanvasIsDrawnBeforeItComesIn) {
+  painter.rasteriseAside();
+  stage.add(scene.make<Clip>("cBg"));
+  Clip& near = stage.add(scene.make<Clip>("cBack"), {kStage.width + 100, 150});
+  Clip& far = stage.add(scene.make<Clip>("splashDot"), {3 * kStage.width, 150});
+  paint();
+  // Until its bitmap is taken in with those of the stage.
+  const std::size_t shown = painter.bitmapPixels();
+  const auto giveUp = std::chrono::steady_clock::now() + 10s;
+  while (painter.bitmapPixels() == shown && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(20ms);
+    far.moveTo(far.position() + Point{1, 0});
+    paint();
+  }
+  const auto drawn = [&](const std::string& name) {
+    const std::scoped_lock lock(rasteriser.mutex);
+    return rasteriser.threads.contains(name);
+  };
+  EXPECT_TRUE(drawn("cBack"));
+  // One a canvas away is not on its way in, and waits until it comes.
+  EXPECT_FALSE(drawn("splashDot"));
+  near.moveTo({kStage.width - 100, 150});
+  far.moveTo({60, 300});
+  paint();
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+
+  const std::scoped_lock lock(rasteriser.mutex);
+  const auto& nearOn = rasteriser.threads["cBack"];
+  ASSERT_EQ(nearOn.size(), 1) << "drawn again when it came in";
+  EXPECT_NE(nearOn[0], std::this_thread::get_id());
+}
+
 /// Pictures under something as large as the stage, which may or may not hide them.
 class Covered : public Painting {
  protected:

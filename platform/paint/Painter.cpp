@@ -20,6 +20,10 @@ constexpr double kLingeringRoom = 2;
 /// A picture that is still on the stage, but off the canvas, keeps its bitmap while such pictures
 /// take at most this many canvases of pixels.
 constexpr double kOutOfSightRoom = 1;
+/// Pictures that wait by the canvas are rasterised before they come while those being rasterised
+/// take at most this many canvases of pixels: the bitmaps of the screen that they come to share the
+/// memory with those of the one that they replace.
+constexpr double kAheadRoom = 0.25;
 /// Large changes are painted on several threads, one for about this many pixels. More threads
 /// would take more of the processor for the same work, as they wait for memory in turn.
 constexpr std::size_t kPixelsAPainter = 500'000;
@@ -300,7 +304,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
                    .lingering = static_cast<std::size_t>(kLingeringRoom * canvas_.size()),
                    .outOfSight = static_cast<std::size_t>(kOutOfSightRoom * canvas_.size())});
   cache_.prepare(wanted);
-  cache_.rasteriseAhead(near, static_cast<std::size_t>(kOutOfSightRoom * canvas_.size()));
+  cache_.rasteriseAhead(near, static_cast<std::size_t>(kAheadRoom * canvas_.size()));
   // Once made, a picture that might have hidden all below it may let some show through: then the
   // bitmaps below it are made side by side as well, rather than one by one as they are painted.
   while (unsure) {

@@ -129,7 +129,9 @@ void RasterCache::takeWhatWasDoneAside() {
   for (auto& [job, raster] : aside_->takeDone()) {
     Entry& entry = entries_[job.image];
     std::erase(entry.coming, job.scale);
-    ahead_ -= job.ahead;
+    raster.ahead = job.ahead > 0;
+    // What it took, rather than what it was thought to take.
+    if (raster.ahead) ahead_ += raster.bitmap->pixels.size() - job.ahead;
     raster.lastUsed = frame_;
     entry.rasters.push_back(std::move(raster));
   }
@@ -254,6 +256,7 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
   if (choice.found < entry.rasters.size()) {
     Raster& found = entry.rasters[choice.found];
     found.lastUsed = frame_;
+    shown(found);
     return found;
   }
   if (const Raster* standing = standIn(image, entry, scale)) {
@@ -265,11 +268,21 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
     madeDoIn_ = frame_;
     Raster& found = entry.rasters[static_cast<std::size_t>(standing - entry.rasters.data())];
     found.lastUsed = frame_;
+    shown(found);
     return found;
   }
   Raster& made = entry.rasters.emplace_back(rasterise(rasteriser_, image, bounds, choice.wanted));
   made.lastUsed = frame_;
   return made;
+}
+
+void RasterCache::shown(Raster& raster) {
+  dropped(raster);
+  raster.ahead = false;
+}
+
+void RasterCache::dropped(const Raster& raster) {
+  if (raster.ahead) ahead_ -= raster.bitmap->pixels.size();
 }
 
 void RasterCache::rasteriseAhead(const std::vector<Request>& requests, std::size_t room) {
@@ -361,11 +374,14 @@ void RasterCache::makeRoom(const std::vector<Request>& shown,
 
 void RasterCache::endFrame(std::size_t budget) {
   takeWhatWasDoneAside();
-  std::erase_if(entries_, [](const auto& item) {
+  std::erase_if(entries_, [this](const auto& item) {
     const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&item.first);
     const Entry& entry = item.second;
-    return (entry.rasters.empty() && entry.coming.empty()) ||
-           (artwork && artwork->use_count() == 1);
+    const bool gone =
+        (entry.rasters.empty() && entry.coming.empty()) || (artwork && artwork->use_count() == 1);
+    if (gone)
+      std::ranges::for_each(entry.rasters, [this](const Raster& raster) { dropped(raster); });
+    return gone;
   });
   dropOldest(budget, [](const Entry&) { return true; });
   ++frame_;
@@ -407,7 +423,9 @@ void RasterCache::dropOldest(std::size_t budget, const std::function<bool(const 
   for (auto& [image, entry] : entries_) {
     if (!among(entry)) continue;
     std::erase_if(entry.rasters, [&](const Raster& raster) {
-      return raster.lastUsed < oldestKept && !lingers(raster);
+      const bool old = raster.lastUsed < oldestKept && !lingers(raster);
+      if (old) dropped(raster);
+      return old;
     });
   }
 }

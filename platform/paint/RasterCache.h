@@ -28,6 +28,8 @@ class RasterCache {
     double drawnScale = 0;
     bool opaque = false;
     long lastUsed = 0;
+    /// It was made ahead, and has not been shown yet.
+    bool ahead = false;
 
     /// Whether it is within half a pixel of the size that `wanted` scale would give.
     bool fits(double wanted) const {
@@ -56,8 +58,8 @@ class RasterCache {
   void prepare(const std::vector<Request>& requests);
   Raster get(const Image& image, const Rect& bounds, double scale, bool upright);
   /// Where pictures are rasterised aside: the bitmaps that `requests` would make, for pictures and
-  /// plates that are not shown yet, are made there too, ready for when they come, at most `room`
-  /// pixels of them at a time.
+  /// plates that are not shown yet, are made there too, ready for when they come, while those made
+  /// or being made so and not shown yet take at most `room` pixels.
   void rasteriseAhead(const std::vector<Request>& requests, std::size_t room);
   /// What `get` would now give for `request`, if it need not make it.
   const Raster* find(const Request& request) const;
@@ -146,12 +148,15 @@ class RasterCache {
   /// of theirs take at most `budget` pixels.
   void dropOldest(std::size_t budget, const std::function<bool(const Entry&)>& among);
   void takeWhatWasDoneAside();
+  /// Notes that a bitmap is shown, or goes, for what is made ahead.
+  void shown(Raster& raster);
+  void dropped(const Raster& raster);
 
   Rasteriser& rasteriser_;
   std::map<Image, Entry> entries_;
   long frame_ = 1;
   long madeDoIn_ = -1;
-  /// The pixels of the bitmaps being made ahead.
+  /// The pixels of the bitmaps made or being made ahead, and not shown yet.
   std::size_t ahead_ = 0;
   /// The serial numbers of the bitmaps that linger in this frame.
   std::vector<std::uint64_t> lingering_;

@@ -291,11 +291,8 @@ void RasterCache::rasteriseAhead(const std::vector<Request>& requests, std::size
     // Text is drawn on the frame's thread only.
     if (std::holds_alternative<TextRun>(*request.image)) continue;
     Entry& entry = entries_[*request.image];
-    if (!entry.coming.empty() || std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
-          return raster.fits(request.scale);
-        })) {
-      continue;
-    }
+    // One that has a bitmap that will do, as a turned picture mostly has, needs no other.
+    if (!entry.coming.empty() || find(request)) continue;
     // As `get` would choose when it comes, not having been asked for before.
     const double scale = choose({}, request.scale, request.upright).wanted;
     const Bitmap size = Bitmap::sizeCovering(request.bounds, scale);

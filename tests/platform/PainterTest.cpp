@@ -223,6 +223,25 @@ TEST_F(Painting, AsideAPictureWaitingByTheCanvasIsDrawnBeforeItComesIn) {
   EXPECT_NE(nearOn[0], std::this_thread::get_id());
 }
 
+TEST_F(Painting, AsideATurnedPictureByTheCanvasIsNotDrawnAgainWhileOneOnItHasABitmap) {
+  painter.rasteriseAside();
+  stage.add(scene.make<Clip>("cBg"));
+  Clip& shown = stage.add(scene.make<Clip>("cBack"), {200, 150});
+  Clip& waiting = stage.add(scene.make<Clip>("cBack"), {kStage.width + 200, 150});
+  for (Clip* each : {&shown, &waiting}) {
+    // At a size between the steps in which a turned picture's bitmaps come.
+    each->setScale(0.8);
+    each->rotation = 30;
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    waiting.moveTo(waiting.position() + Point{0.1, 0});
+    paint();
+    std::this_thread::sleep_for(5ms);
+  }
+  const std::scoped_lock lock(rasteriser.mutex);
+  EXPECT_EQ(rasteriser.threads["cBack"].size(), 1);
+}
+
 /// Pictures under something as large as the stage, which may or may not hide them.
 class Covered : public Painting {
  protected:

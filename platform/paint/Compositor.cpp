@@ -257,6 +257,79 @@ PEBBLEWICK_WITH_AVX2 Eight mixedEightAt(const Bitmap& bitmap, __m256i x, __m256i
           false};
 }
 
+/// Each channel of `from` and `to`, pixels side by side with a channel in each 16 bits, mixed by
+/// `weight`, from 0 to 255, and `left`, 256 less it: the same sums as `mixed`.
+PEBBLEWICK_WITH_AVX2 __m256i mixedChannels(__m256i from, __m256i to, __m256i weight, __m256i left) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(from, left), _mm256_mullo_epi16(to, weight)), 8);
+}
+
+/// The weights of eight samples, from bits 16 to 23 of their places' low halves in `low`, in both
+/// 16 bits of each sample's 32.
+PEBBLEWICK_WITH_AVX2 __m256i weightsOfEight(__m256i low) {
+  const __m256i weights =
+      _mm256_and_si256(_mm256_srli_epi32(low, kFraction - 8), _mm256_set1_epi32(0xFF));
+  return _mm256_or_si256(weights, _mm256_slli_epi32(weights, 16));
+}
+
+/// How far along each of eight samples lies from the first, in the low halves of their places.
+PEBBLEWICK_WITH_AVX2 __m256i eightSteps(std::int64_t step) {
+  const auto lane = [&](int i) { return static_cast<int>(static_cast<std::uint32_t>(step * i)); };
+  return _mm256_setr_epi32(lane(0), lane(1), lane(2), lane(3), lane(4), lane(5), lane(6), lane(7));
+}
+
+PEBBLEWICK_WITH_AVX2 __m256i loadEight(const Pixel* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+/// The blue and the red channel of each pixel, in 16 bits each.
+PEBBLEWICK_WITH_AVX2 __m256i evenChannels(__m256i pixels) {
+  return _mm256_and_si256(pixels, _mm256_set1_epi32(0x00FF00FF));
+}
+
+/// The green channel and the opacity.
+PEBBLEWICK_WITH_AVX2 __m256i oddChannels(__m256i pixels) { return _mm256_srli_epi16(pixels, 8); }
+
+/// Eight samples from `place` on, a `step` apart, that all lie between the same two rows and
+/// whose pixels on the left lie in the eight columns from the first's: the pixels are loaded eight
+/// together and sorted out, rather than pair by pair. The same sums as `mixedEightAt`. `across` and
+/// `down` are `eightSteps` of the step.
+PEBBLEWICK_WITH_AVX2 Eight mixedEightNear(const Bitmap& bitmap, Place place, __m256i across,
+                                          __m256i down) {
+  constexpr std::int64_t kBelowTheColumn = kOne - 1;
+  const Pixel* upper = bitmap.pixels.data() + place.row() * bitmap.width + place.column();
+  const Pixel* lower = upper + bitmap.width;
+  const __m256i x =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(place.x & kBelowTheColumn)), across);
+  const __m256i y =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(place.y & kBelowTheColumn)), down);
+  const __m256i columns = _mm256_srli_epi32(x, kFraction);
+  const __m256i upperLeft = _mm256_permutevar8x32_epi32(loadEight(upper), columns);
+  const __m256i upperRight = _mm256_permutevar8x32_epi32(loadEight(upper + 1), columns);
+  const __m256i lowerLeft = _mm256_permutevar8x32_epi32(loadEight(lower), columns);
+  const __m256i lowerRight = _mm256_permutevar8x32_epi32(loadEight(lower + 1), columns);
+  const __m256i colour = _mm256_broadcastd_epi32(_mm256_castsi256_si128(upperLeft));
+  const __m256i alike = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(upperLeft, colour),
+                                                          _mm256_cmpeq_epi32(upperRight, colour)),
+                                         _mm256_and_si256(_mm256_cmpeq_epi32(lowerLeft, colour),
+                                                          _mm256_cmpeq_epi32(lowerRight, colour)));
+  if (_mm256_movemask_epi8(alike) == -1) return {colour, true};
+  const __m256i whole = _mm256_set1_epi16(256);
+  const __m256i downWeight = weightsOfEight(y);
+  const __m256i upWeight = _mm256_sub_epi16(whole, downWeight);
+  const __m256i rightWeight = weightsOfEight(x);
+  const __m256i leftWeight = _mm256_sub_epi16(whole, rightWeight);
+  const __m256i evens = mixedChannels(
+      mixedChannels(evenChannels(upperLeft), evenChannels(lowerLeft), downWeight, upWeight),
+      mixedChannels(evenChannels(upperRight), evenChannels(lowerRight), downWeight, upWeight),
+      rightWeight, leftWeight);
+  const __m256i odds = mixedChannels(
+      mixedChannels(oddChannels(upperLeft), oddChannels(lowerLeft), downWeight, upWeight),
+      mixedChannels(oddChannels(upperRight), oddChannels(lowerRight), downWeight, upWeight),
+      rightWeight, leftWeight);
+  return {_mm256_or_si256(evens, _mm256_slli_epi32(odds, 8)), false};
+}
+
 /// Takes `count` samples, eight or more, from `place` on, eight at a time, and hands each `Eight`
 /// to `Use::all` with where they go; the last few are taken again with those before them, and
 /// handed to `Use::last` with how many of them are new: a sample comes out the same, whichever
@@ -271,6 +344,26 @@ PEBBLEWICK_WITH_AVX2 void byEight(const Bitmap& bitmap, Place place, Place step,
   __m256i x = fourPlaces(place.x, step.x);
   __m256i y = fourPlaces(place.y, step.y);
   std::size_t i = 0;
+  // Where the picture is shown at about its own size or larger and all the samples lie between the
+  // same two rows, as along most rows of an upright picture or of one that turns about an upright
+  // axis, the pixels that eight of them take mostly lie in eight columns.
+  const std::int64_t lastRow =
+      (place.y & (kOne - 1)) + static_cast<std::int64_t>(count - 1) * step.y;
+  if (step.x >= 0 && 7 * step.x < 8 * kOne && lastRow >= 0 && lastRow < kOne) {
+    // The last eight lie farthest to the right, and their pixels are loaded nine columns wide.
+    const Place lastEight = place + step * static_cast<std::int64_t>(count - 8);
+    if (lastEight.column() + 9 <= bitmap.width) {
+      const __m256i nearAcross = eightSteps(step.x);
+      const __m256i nearDown = eightSteps(step.y);
+      for (; i + 8 <= count; i += 8) {
+        const Place first = place + step * static_cast<std::int64_t>(i);
+        if ((first.x & (kOne - 1)) + 7 * step.x >= 8 * kOne) break;
+        Use::all(mixedEightNear(bitmap, first, nearAcross, nearDown), to + i);
+      }
+      x = _mm256_add_epi64(x, _mm256_set1_epi64x(step.x * static_cast<std::int64_t>(i)));
+      y = _mm256_add_epi64(y, _mm256_set1_epi64x(step.y * static_cast<std::int64_t>(i)));
+    }
+  }
   for (; i + 8 <= count; i += 8) {
     Use::all(mixedEightAt(bitmap, x, y, halfAcross, halfDown), to + i);
     x = _mm256_add_epi64(x, across);
@@ -799,6 +892,99 @@ struct Blend {
                                                 std::size_t count, Pixel* under) {
   byEight<Blend>(bitmap, place, step, count, under);
 }
+
+void blendRow(std::span<const Pixel> row, Pixel* under);
+
+/// `Place::of(toBitmap.apply(p))` for the `count` points `p` from `start` on, each `kRun` to the
+/// right of the one before: the same sums, four at a time.
+[[gnu::target("avx2")]] void placesAlong(const Projection& toBitmap, Point start, std::size_t count,
+                                         Place* out) {
+  const auto& m = toBitmap.m;
+  const __m256d across = _mm256_setr_pd(0, kRun, 2 * kRun, 3 * kRun);
+  const __m256d half = _mm256_set1_pd(0.5);
+  // Beyond any bitmap, as in `Place::fixed`.
+  const __m256d highest = _mm256_set1_pd(1e9);
+  const __m256d lowest = _mm256_set1_pd(-1e9);
+  const __m256d one = _mm256_set1_pd(static_cast<double>(kOne));
+  const __m256d xAt[3] = {_mm256_set1_pd(m[0]), _mm256_set1_pd(m[3]), _mm256_set1_pd(m[6])};
+  const __m256d yAt[3] = {_mm256_set1_pd(m[1] * start.y), _mm256_set1_pd(m[4] * start.y),
+                          _mm256_set1_pd(m[7] * start.y)};
+  const __m256d constant[3] = {_mm256_set1_pd(m[2]), _mm256_set1_pd(m[5]), _mm256_set1_pd(m[8])};
+  alignas(32) std::array<double, 4> xs{};
+  alignas(32) std::array<double, 4> ys{};
+  for (std::size_t i = 0; i < count; i += 4) {
+    const __m256d x =
+        _mm256_add_pd(_mm256_set1_pd(start.x + static_cast<double>(i) * kRun), across);
+    __m256d along[3];
+    for (int k = 0; k < 3; ++k) {
+      along[k] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xAt[k], x), yAt[k]), constant[k]);
+    }
+    __m256d fixed[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m256d value = _mm256_sub_pd(_mm256_div_pd(along[k], along[2]), half);
+      fixed[k] = _mm256_mul_pd(_mm256_min_pd(_mm256_max_pd(value, lowest), highest), one);
+    }
+    _mm256_store_pd(xs.data(), fixed[0]);
+    _mm256_store_pd(ys.data(), fixed[1]);
+    for (std::size_t k = 0; k < 4 && i + k < count; ++k) {
+      out[i + k] = {static_cast<std::int64_t>(xs[k]), static_cast<std::int64_t>(ys[k])};
+    }
+  }
+}
+
+/// Rows of the canvas in perspective are sampled this many rows after the processor is asked to
+/// fetch the pixels that they will take: the way through the bitmap bends from one row to the
+/// next, and it cannot tell where to look.
+constexpr int kRowsAhead = 3;
+
+/// Asks the processor to fetch the pixels that the `runs` runs from `start` on, a row of a sprite
+/// in perspective, begin with.
+[[gnu::target("avx2")]] void fetchAheadInPerspective(const Sprite& sprite, Point start,
+                                                     std::size_t runs) {
+  const Bitmap& bitmap = *sprite.bitmap;
+  thread_local std::vector<Place> ahead;
+  if (ahead.size() < runs) ahead.resize(runs);
+  placesAlong(*sprite.toBitmap, start, runs, ahead.data());
+  for (std::size_t i = 0; i < runs; ++i) {
+    const std::int64_t column = std::clamp<std::int64_t>(ahead[i].column(), 0, bitmap.width - 1);
+    const std::int64_t row = std::clamp<std::int64_t>(ahead[i].row(), 0, bitmap.height - 2);
+    const Pixel* at = bitmap.row(static_cast<int>(row)) + column;
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + bitmap.width);
+  }
+}
+
+/// Samples columns `from` to before `to` of row `y` of `sprite`, which is in perspective, and
+/// blends them straight onto the canvas's `row`: the same sums as sampling the row in runs from the
+/// sprite's left edge, as `resampleInPerspective` does, and then blending it.
+[[gnu::target("avx2")]] void blendInPerspective(const Sprite& sprite, int y, int from, int to,
+                                                Pixel* row) {
+  const Bitmap& bitmap = *sprite.bitmap;
+  const int first = from - (from - sprite.box.left) % kRun;
+  const auto runs = static_cast<std::size_t>((to - first + kRun - 1) / kRun);
+  // Where each run begins, and the last one ends; kept from one row to the next.
+  thread_local std::vector<Place> places;
+  if (places.size() < runs + 1) places.resize(runs + 1);
+  placesAlong(*sprite.toBitmap, {first + 0.5, y + 0.5}, runs + 1, places.data());
+  fetchAheadInPerspective(sprite, {first + 0.5, y + kRowsAhead + 0.5}, runs);
+  std::array<Pixel, kRun> run{};
+  for (std::size_t i = 0; i < runs; ++i) {
+    const int at = first + static_cast<int>(i) * kRun;
+    const Place place = places[i];
+    const Place end = places[i + 1];
+    const bool inside = place.wellInside(bitmap) && end.wellInside(bitmap);
+    const int begin = std::max(at, from);
+    const int stop = std::min(at + kRun, to);
+    if (inside && begin == at && stop == at + kRun) {
+      byEight<Blend>(bitmap, place, {(end.x - place.x) / kRun, (end.y - place.y) / kRun}, kRun,
+                     row + at);
+    } else if (resampleRun<true>(bitmap, place, end, run)) {
+      blendRow(std::span(run).subspan(static_cast<std::size_t>(begin - at),
+                                      static_cast<std::size_t>(stop - begin)),
+               row + begin);
+    }
+  }
+}
 #endif
 
 /// Written without branches, so that the compiler can blend several pixels at once.
@@ -989,6 +1175,14 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
       });
       continue;
     }
+#if defined(PEBBLEWICK_AVX2)
+    // Unwashed, a row in perspective is blended as it is sampled.
+    if (!even && sprite.bitmap && !washed && !sprite.opaque && hasAvx2) {
+      unhidden(y, part.left, part.right,
+               [&](int from, int to) { blendInPerspective(sprite, y, from, to, row); });
+      continue;
+    }
+#endif
     std::size_t lead = 0;
     Span span{0, width};
     if (!sprite.bitmap) {

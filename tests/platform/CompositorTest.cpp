@@ -113,6 +113,13 @@ std::vector<Case> cases() {
   all.push_back({"mirrored, in a clear frame", placed(framed(*clear), mirroredWide, {})});
   all.push_back({"in perspective", placed(clear, inPerspective, {})});
   all.push_back({"in perspective, transparent", placed(clear, inPerspective, transparent)});
+  // Turning about an upright axis, as a card does, at about its own size: most of its rows stay
+  // between two rows of the bitmap for a while.
+  const Projection turning =
+      (Transform::scaledAndMoved({1.15, 1.15}, {150, 100}) * Transform::turnedAboutY(25) *
+       Transform::scaledAndMoved({1, 1}, {-45, -30}))
+          .inPerspective();
+  all.push_back({"turning about an upright axis", placed(clear, turning, {})});
   all.push_back(
       {"mostly off the canvas", placed(clear, Projection::scaledAndMoved(2, {-120, -70}), {})});
   return all;

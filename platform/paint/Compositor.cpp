@@ -932,25 +932,18 @@ void blendRow(std::span<const Pixel> row, Pixel* under);
   }
 }
 
-/// Rows of the canvas in perspective are sampled this many rows after the processor is asked to
-/// fetch the pixels that they will take: the way through the bitmap bends from one row to the
-/// next, and it cannot tell where to look.
-constexpr int kRowsAhead = 3;
+/// Along a row in perspective, the processor is asked to fetch the pixels this many rows below
+/// those that the row takes, which the rows after it mostly take: the way through the bitmap bends,
+/// and it cannot tell where to look by itself.
+constexpr int kRowsAhead = 4;
 
-/// Asks the processor to fetch the pixels that the `runs` runs from `start` on, a row of a sprite
-/// in perspective, begin with.
-[[gnu::target("avx2")]] void fetchAheadInPerspective(const Sprite& sprite, Point start,
-                                                     std::size_t runs) {
-  const Bitmap& bitmap = *sprite.bitmap;
-  thread_local std::vector<Place> ahead;
-  if (ahead.size() < runs) ahead.resize(runs);
-  placesAlong(*sprite.toBitmap, start, runs, ahead.data());
-  for (std::size_t i = 0; i < runs; ++i) {
-    const std::int64_t column = std::clamp<std::int64_t>(ahead[i].column(), 0, bitmap.width - 1);
-    const std::int64_t row = std::clamp<std::int64_t>(ahead[i].row(), 0, bitmap.height - 2);
-    const Pixel* at = bitmap.row(static_cast<int>(row)) + column;
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + bitmap.width);
+/// Asks the processor to fetch the pixels `kRowsAhead` rows below each of `places`.
+void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
+  for (const Place& place : places) {
+    const std::int64_t column = std::clamp<std::int64_t>(place.column(), 0, bitmap.width - 1);
+    const std::int64_t row =
+        std::clamp<std::int64_t>(place.row() + kRowsAhead, 0, bitmap.height - 1);
+    __builtin_prefetch(bitmap.row(static_cast<int>(row)) + column);
   }
 }
 
@@ -966,7 +959,7 @@ constexpr int kRowsAhead = 3;
   thread_local std::vector<Place> places;
   if (places.size() < runs + 1) places.resize(runs + 1);
   placesAlong(*sprite.toBitmap, {first + 0.5, y + 0.5}, runs + 1, places.data());
-  fetchAheadInPerspective(sprite, {first + 0.5, y + kRowsAhead + 0.5}, runs);
+  fetchBelow(bitmap, std::span(places).first(runs));
   std::array<Pixel, kRun> run{};
   for (std::size_t i = 0; i < runs; ++i) {
     const int at = first + static_cast<int>(i) * kRun;

@@ -274,8 +274,9 @@ PEBBLEWICK_WITH_AVX2 __m256i weightsOfEight(__m256i low) {
 
 /// How far along each of eight samples lies from the first, in the low halves of their places.
 PEBBLEWICK_WITH_AVX2 __m256i eightSteps(std::int64_t step) {
-  const auto lane = [&](int i) { return static_cast<int>(static_cast<std::uint32_t>(step * i)); };
-  return _mm256_setr_epi32(lane(0), lane(1), lane(2), lane(3), lane(4), lane(5), lane(6), lane(7));
+  // Only the low halves count, and they multiply alike.
+  return _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(step))),
+                            _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
 PEBBLEWICK_WITH_AVX2 __m256i loadEight(const Pixel* at) {
@@ -337,12 +338,6 @@ PEBBLEWICK_WITH_AVX2 Eight mixedEightNear(const Bitmap& bitmap, Place place, __m
 template <class Use>
 PEBBLEWICK_WITH_AVX2 void byEight(const Bitmap& bitmap, Place place, Place step, std::size_t count,
                                   Pixel* to) {
-  const __m256i halfAcross = _mm256_set1_epi64x(step.x * 4);
-  const __m256i halfDown = _mm256_set1_epi64x(step.y * 4);
-  const __m256i across = _mm256_set1_epi64x(step.x * 8);
-  const __m256i down = _mm256_set1_epi64x(step.y * 8);
-  __m256i x = fourPlaces(place.x, step.x);
-  __m256i y = fourPlaces(place.y, step.y);
   std::size_t i = 0;
   // Where the picture is shown at about its own size or larger and all the samples lie between the
   // same two rows, as along most rows of an upright picture or of one that turns about an upright
@@ -355,15 +350,20 @@ PEBBLEWICK_WITH_AVX2 void byEight(const Bitmap& bitmap, Place place, Place step,
     if (lastEight.column() + 9 <= bitmap.width) {
       const __m256i nearAcross = eightSteps(step.x);
       const __m256i nearDown = eightSteps(step.y);
-      for (; i + 8 <= count; i += 8) {
-        const Place first = place + step * static_cast<std::int64_t>(i);
+      for (Place first = place; i + 8 <= count; i += 8, first = first + step * 8) {
         if ((first.x & (kOne - 1)) + 7 * step.x >= 8 * kOne) break;
         Use::all(mixedEightNear(bitmap, first, nearAcross, nearDown), to + i);
       }
-      x = _mm256_add_epi64(x, _mm256_set1_epi64x(step.x * static_cast<std::int64_t>(i)));
-      y = _mm256_add_epi64(y, _mm256_set1_epi64x(step.y * static_cast<std::int64_t>(i)));
     }
   }
+  if (i == count) return;
+  const __m256i halfAcross = _mm256_set1_epi64x(step.x * 4);
+  const __m256i halfDown = _mm256_set1_epi64x(step.y * 4);
+  const Place from = place + step * static_cast<std::int64_t>(i);
+  __m256i x = fourPlaces(from.x, step.x);
+  __m256i y = fourPlaces(from.y, step.y);
+  const __m256i across = _mm256_set1_epi64x(step.x * 8);
+  const __m256i down = _mm256_set1_epi64x(step.y * 8);
   for (; i + 8 <= count; i += 8) {
     Use::all(mixedEightAt(bitmap, x, y, halfAcross, halfDown), to + i);
     x = _mm256_add_epi64(x, across);
@@ -873,9 +873,9 @@ PEBBLEWICK_WITH_AVX2 void blendLastOfEight(__m256i pixels, Pixel* under, std::si
 
 struct Blend {
   /// Eight of one solid colour, as inside most pictures, only hide the canvas, and eight clear
-  /// ones, as around them, leave it alone.
+  /// ones, as around them, leave it alone; those of a solid picture mostly only hide it too.
   PEBBLEWICK_WITH_AVX2 static void all(Eight eight, Pixel* under) {
-    if (!eight.flat) return blendAnyEight(eight.pixels, under);
+    if (!eight.flat) return blendEight(eight.pixels, under);
     const auto colour = static_cast<Pixel>(_mm256_cvtsi256_si32(eight.pixels));
     if (colour >= 0xFF000000) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(under), eight.pixels);

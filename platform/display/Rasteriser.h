@@ -78,6 +78,7 @@ struct Bitmap {
                 std::max(inked_.right, last + 1), y + 1};
       solid[static_cast<std::size_t>(y)] = longestSolidRun(left, right.base(), begin);
     }
+    solidBox_ = largestSolidBox();
   }
   /// Where all the ink lies, once it is found; otherwise the whole bitmap. Empty where it has none.
   Extent inked() const { return ink.empty() ? Extent{0, 0, width, height} : inked_; }
@@ -95,6 +96,9 @@ struct Bitmap {
     const auto [first, end] = solid[static_cast<std::size_t>(y)];
     return {first, y, end, y + 1};
   }
+  /// The largest box of solid pixels that the longest runs of its rows hold, as far as is known.
+  /// Empty where there is none.
+  Extent solidBox() const { return solidBox_; }
   /// Whether all the pixels from column `left` to `right` and from row `top` to `bottom`, all in
   /// the bitmap, are known to be clear.
   bool clear(int left, int top, int right, int bottom) const {
@@ -126,11 +130,34 @@ struct Bitmap {
     return longest;
   }
 
+  /// Of the boxes that the longest solid runs of some rows one under another hold, the largest.
+  Extent largestSolidBox() const {
+    Extent largest;
+    std::int64_t most = 0;
+    for (int top = 0; top < height; ++top) {
+      auto [left, right] = solid[static_cast<std::size_t>(top)];
+      for (int bottom = top + 1; bottom <= height; ++bottom) {
+        const auto [first, end] = solid[static_cast<std::size_t>(bottom - 1)];
+        left = std::max(left, first);
+        right = std::min(right, end);
+        // No box from this row down can be larger.
+        if (static_cast<std::int64_t>(right - left) * (height - top) <= most) break;
+        if (const std::int64_t area = static_cast<std::int64_t>(right - left) * (bottom - top);
+            area > most) {
+          most = area;
+          largest = {left, top, right, bottom};
+        }
+      }
+    }
+    return largest;
+  }
+
   /// Once the ink is found: in each band of kBand rows, the first and the last column with any.
   std::vector<std::pair<int, int>> ink;
   /// And in each row, the longest run of solid pixels.
   std::vector<std::pair<int, int>> solid;
   Extent inked_;
+  Extent solidBox_;
 };
 
 class Rasteriser {

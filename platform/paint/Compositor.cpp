@@ -636,6 +636,15 @@ class EvenRows {
             between(bottom + 2, inked_.top, inked_.bottom)};
   }
 
+  /// Of the `count` samples of the row from the pixel centred on `start`, those that lie where all
+  /// four pixels around them are in `solid`, a box of the bitmap's solid pixels.
+  Span solidIn(Point start, std::size_t count, const Bitmap::Extent& solid) const {
+    const Place from = firstPlace(start);
+    return overlap(
+        within(from.x, step_.x, perStep_.x, solid.left * kOne, (solid.right - 1) * kOne, count),
+        within(from.y, step_.y, perStep_.y, solid.top * kOne, (solid.bottom - 1) * kOne, count));
+  }
+
 #if defined(PEBBLEWICK_AVX2)
   /// Whether the machine can blend straight onto the canvas.
   static bool blendsOnto() { return hasAvx2; }
@@ -1036,6 +1045,62 @@ std::optional<EvenRows> evenRowsOf(const Bitmap& bitmap, const Projection& toBit
   return EvenRows(bitmap, toBitmap);
 }
 
+/// The columns of row `y` of the canvas where the samples of `sprite`, in perspective, lie where
+/// all four pixels around them are in `solid`, a box of the bitmap's solid pixels: those of the
+/// runs of kRun samples from the sprite's left edge whose ends both do, which all their samples
+/// then do.
+Hidden solidInPerspective(const Sprite& sprite, const Projection& toCanvas,
+                          const Bitmap::Extent& solid, int y) {
+  const Projection& toBitmap = *sprite.toBitmap;
+  // The places of the samples that it takes, less a little for their rounding.
+  constexpr std::int64_t kSlack = 64;
+  const Place low{solid.left * kOne + kSlack, solid.top * kOne + kSlack};
+  const Place high{(solid.right - 1) * kOne - kSlack, (solid.bottom - 1) * kOne - kSlack};
+  if (high.x <= low.x || high.y <= low.y) return {};
+  const auto inside = [&](Place place) {
+    return place.x >= low.x && place.x < high.x && place.y >= low.y && place.y < high.y;
+  };
+  const double left = sprite.box.left + 0.5;
+  const auto runStart = [&](int run) {
+    return Place::of(toBitmap.apply(Point{left + run * kRun, y + 0.5}));
+  };
+  // Where the row's line through the bitmap crosses the box, worked out in floating point.
+  const Point from = toBitmap.apply(Point{left, y + 0.5});
+  const Point to = toBitmap.apply(Point{left + sprite.box.width(), y + 0.5});
+  double enter = 0;
+  double leave = 1;
+  const auto clip = [&](double start, double end, double least, double most) {
+    const double change = end - start;
+    if (change == 0) {
+      if (start < least || start > most) leave = -1;
+      return;
+    }
+    const double atLeast = (least - start) / change;
+    const double atMost = (most - start) / change;
+    enter = std::max(enter, std::min(atLeast, atMost));
+    leave = std::min(leave, std::max(atLeast, atMost));
+  };
+  // A place is a point less half a pixel.
+  clip(from.x, to.x, solid.left + 0.5, solid.right - 0.5);
+  clip(from.y, to.y, solid.top + 0.5, solid.bottom - 0.5);
+  if (leave <= enter) return {};
+  const auto columnAt = [&](double share) {
+    const Point onBitmap = from + (to - from) * share;
+    return toCanvas.apply(onBitmap).x - left;
+  };
+  const double entering = columnAt(enter);
+  const double leaving = columnAt(leave);
+  const double first = std::min(entering, leaving);
+  const double last = std::max(entering, leaving);
+  int firstRun = static_cast<int>(std::ceil(first / kRun));
+  int endRun = static_cast<int>(std::floor(last / kRun));
+  // Made sure of where the reckoning was near.
+  while (firstRun < endRun && !inside(runStart(firstRun))) ++firstRun;
+  while (endRun > firstRun && !inside(runStart(endRun))) --endRun;
+  if (endRun <= firstRun) return {};
+  return {sprite.box.left + firstRun * kRun, sprite.box.left + endRun * kRun};
+}
+
 /// Every pixel of `sprite` projected, sampled, washed and blended.
 void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const PixelGrid& canvas) {
   const Point corner{static_cast<double>(sprite.box.left), static_cast<double>(sprite.box.top)};
@@ -1070,6 +1135,35 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
 }
 
 }  // namespace
+
+void solidRuns(const Sprite& sprite, const PixelRect& part, std::span<Hidden> runs) {
+  std::ranges::fill(runs, Hidden{});
+  const Bitmap::Extent solid = sprite.bitmap->solidBox();
+  const Projection& toBitmap = *sprite.toBitmap;
+  if (solid.right - solid.left < 2 || solid.bottom - solid.top < 2 || !sampleable(toBitmap)) {
+    return;
+  }
+  const auto clipped = [&](Hidden run) -> Hidden {
+    run = {std::max(run.left, part.left), std::min(run.right, part.right)};
+    return run.right > run.left ? run : Hidden{};
+  };
+  if (const std::optional<EvenRows> even = evenRowsOf(*sprite.bitmap, toBitmap)) {
+    const auto width = static_cast<std::size_t>(part.width());
+    for (int y = part.top; y < part.bottom; ++y) {
+      const Span span = even->solidIn({part.left + 0.5, y + 0.5}, width, solid);
+      if (span.empty()) continue;
+      runs[static_cast<std::size_t>(y - part.top)] = clipped(
+          {part.left + static_cast<int>(span.first), part.left + static_cast<int>(span.last)});
+    }
+    return;
+  }
+  const std::optional<Projection> toCanvas = toBitmap.inverse();
+  if (!toCanvas) return;
+  for (int y = part.top; y < part.bottom; ++y) {
+    runs[static_cast<std::size_t>(y - part.top)] =
+        clipped(solidInPerspective(sprite, *toCanvas, solid, y));
+  }
+}
 
 void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas, Way way,
                std::span<const Hidden> hidden) {

@@ -76,6 +76,11 @@ struct Hidden {
   int right = 0;
 };
 
+/// For each row of `part`, which lies in the box of `sprite`, a resampled picture: the columns that
+/// it covers with solid samples, which hide what lies under them; an empty run where there are
+/// none.
+void solidRuns(const Sprite& sprite, const PixelRect& part, std::span<Hidden> runs);
+
 /// Draws the part of `sprite` that lies in `area`, which lies in the canvas. The quickest way may
 /// pass over the columns that `hidden`, if given, holds for each row of `area` from its top.
 void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& canvas,

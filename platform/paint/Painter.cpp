@@ -33,6 +33,10 @@ constexpr std::size_t kPixelsAPainter = 500'000;
 constexpr std::size_t kResampledAPainter = 600'000;
 /// The changes are found in bands of so many rows.
 constexpr int kRowsABand = 8;
+/// A resampled picture hides what lies under it only where its solid part is this large, as a
+/// backdrop seen in perspective is: for a smaller one, finding its solid samples costs about as
+/// much as they save.
+constexpr std::size_t kLeastHidingResampled = 256 * 256;
 /// The changes are painted in pieces of at least so many rows, and of about so many bytes of the
 /// canvas where that is more.
 constexpr int kRowsAPiece = 32;
@@ -233,21 +237,36 @@ class SpritesByBand {
   std::vector<std::uint64_t> bits_;
 };
 
-/// Whether `sprite` can hide what lies under it: a picture that is washed or resampled may let
-/// something show through anywhere.
+/// Whether `sprite` can hide what lies under it: a picture that is washed may let something show
+/// through anywhere, and a resampled one is looked at only where its solid part is large.
 bool mayHide(const Sprite& sprite) {
-  return sprite.wash == Wash{} && !sprite.toBitmap && (sprite.bitmap || sprite.opaque);
+  if (sprite.wash != Wash{}) return false;
+  if (!sprite.toBitmap) return sprite.bitmap || sprite.opaque;
+  if (!sprite.bitmap) return false;
+  const Bitmap::Extent solid = sprite.bitmap->solidBox();
+  return static_cast<std::size_t>(solid.right - solid.left) * (solid.bottom - solid.top) >=
+         kLeastHidingResampled;
 }
 
 /// Adds to what is hidden in each row of `area` what `sprite`, which `mayHide`, hides of what lies
-/// under it: as one run a row, the longer where two do not meet.
-void hideUnder(const Sprite& sprite, const PixelRect& area, std::span<Hidden> hidden) {
+/// under it: as one run a row, the longer where two do not meet. `resampled` is room to work in.
+void hideUnder(const Sprite& sprite, const PixelRect& area, std::span<Hidden> hidden,
+               std::vector<Hidden>& resampled) {
   const PixelRect part = sprite.box.clippedTo(area);
+  if (sprite.toBitmap) {
+    resampled.resize(static_cast<std::size_t>(part.height()));
+    solidRuns(sprite, part, resampled);
+  }
   for (int y = part.top; y < part.bottom; ++y) {
-    const Bitmap::Extent run = sprite.bitmap ? sprite.bitmap->solidAcross(y - sprite.box.top)
-                                             : Bitmap::Extent{0, y, sprite.box.width(), y + 1};
-    const Hidden solid{std::max(part.left, sprite.box.left + run.left),
-                       std::min(part.right, sprite.box.left + run.right)};
+    Hidden solid;
+    if (sprite.toBitmap) {
+      solid = resampled[static_cast<std::size_t>(y - part.top)];
+    } else {
+      const Bitmap::Extent run = sprite.bitmap ? sprite.bitmap->solidAcross(y - sprite.box.top)
+                                               : Bitmap::Extent{0, y, sprite.box.width(), y + 1};
+      solid = {std::max(part.left, sprite.box.left + run.left),
+               std::min(part.right, sprite.box.left + run.right)};
+    }
     if (solid.right <= solid.left) continue;
     Hidden& row = hidden[static_cast<std::size_t>(y - area.top)];
     if (row.right <= row.left) {
@@ -347,9 +366,10 @@ void Painter::paintOver(const std::vector<PixelRect>& damage, std::size_t resamp
       std::vector<const Sprite*> inArea;
       std::vector<std::size_t> hiddenOf;
       std::vector<Hidden> hidden;
+      std::vector<Hidden> resampled;
     };
     thread_local Scratch scratch;
-    auto& [near, inArea, hiddenOf, hidden] = scratch;
+    auto& [near, inArea, hiddenOf, hidden, resampled] = scratch;
     // Those in the area, from the front down to the first that hides all of it, which the first
     // sprite of all does.
     inArea.clear();
@@ -374,7 +394,7 @@ void Painter::paintOver(const std::vector<PixelRect>& damage, std::size_t resamp
       if (hiddenOf[i] != kNothing) {
         std::ranges::copy(std::span(hidden).subspan(hiddenOf[i], rows), under.begin());
       }
-      hideUnder(*inArea[i], area, under);
+      hideUnder(*inArea[i], area, under, resampled);
     }
     for (std::size_t i = 0; i < inArea.size(); ++i) {
       const std::span<const Hidden> under = hiddenOf[i] == kNothing

@@ -101,7 +101,11 @@ TEST_F(Painting, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
     Node& node = *random.pick(nodes);
     switch (step % 4) {
       case 0: node.bringToFront(); break;
-      case 1: node.rotation = random.next() < 0.5 ? 0 : random.next() * 360; break;
+      case 1:
+        // Upright, turned, or in perspective as well: solid ones hide what lies under them.
+        node.rotation = random.next() < 0.5 ? 0 : random.next() * 360;
+        node.rotationY = random.next() < 0.5 ? 0 : random.next() * 120 - 60;
+        break;
       case 2: node.alpha = random.next() < 0.7 ? 1 : 0.6; break;
       default: node.moveTo({random.next() * 300, random.next() * 200});
     }
@@ -114,6 +118,37 @@ TEST_F(Painting, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {
       worst = std::max(worst, channelDifference(quickest[i], reference[i]));
     }
     ASSERT_LE(worst, 1) << step;
+  }
+}
+
+TEST_F(Painting, ALargeSolidPictureHidesWhatLiesUnderItTurnedOrInPerspective) {
+  stage.add(scene.make<Clip>("cGridBg"));
+  for (const char* symbol : {"cBee", "cTimer", "cBack"}) {
+    stage.add(scene.make<Clip>(symbol), {random.next() * 400 + 100, random.next() * 250 + 50});
+  }
+  Clip& board = stage.add(scene.make<Clip>("cGridBg"), {120, 60});
+  board.setScale(0.6);
+  Painter general(rasteriser, Way::General);
+  general.fitInto(1300, 800);
+  struct Pose {
+    double turn;
+    double turnAbout;
+    double alpha;
+  };
+  for (const auto& [turn, turnAbout, alpha] :
+       {Pose{0, 35, 1}, Pose{17, 0, 1}, Pose{-12, -50, 1}, Pose{0, 35, 0.6}}) {
+    board.rotation = turn;
+    board.rotationY = turnAbout;
+    board.alpha = alpha;
+    painter.forget();
+    paint();
+    general.paint(stage.drawList());
+    int worst = 0;
+    for (std::size_t i = 0; i < general.canvas().pixels.size(); ++i) {
+      worst = std::max(worst,
+                       channelDifference(painter.canvas().pixels[i], general.canvas().pixels[i]));
+    }
+    EXPECT_LE(worst, 1) << turn << " " << turnAbout;
   }
 }
 

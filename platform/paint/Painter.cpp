@@ -37,6 +37,13 @@ constexpr int kRowsABand = 8;
 /// backdrop seen in perspective is: for a smaller one, finding its solid samples costs about as
 /// much as they save.
 constexpr std::size_t kLeastHidingResampled = 256 * 256;
+/// A picture is seen as a layer with the pictures on it when it has at least so many pixels: a room
+/// that turns, say, rather than a card that flips.
+constexpr std::size_t kLeastLayer = 512 * 512;
+/// A picture goes onto the layer pixel for pixel where that puts its far edges out by less than
+/// this many pixels: as much as an upright picture may be blown up to lie pixel for pixel on the
+/// screen.
+constexpr double kLayerSlack = 1;
 /// The changes are painted in pieces of at least so many rows, and of about so many bytes of the
 /// canvas where that is more.
 constexpr int kRowsAPiece = 32;
@@ -279,6 +286,38 @@ void hideUnder(const Sprite& sprite, const PixelRect& area, std::span<Hidden> hi
   }
 }
 
+bool inPerspective(const Projection& projection) {
+  return projection.m[6] != 0 || projection.m[7] != 0;
+}
+
+/// Where the bitmap of `sprite` lies on that of `layer`, pixel for pixel, if it lies on it upright,
+/// at its scale and wholly inside it.
+std::optional<std::pair<int, int>> placeOn(const Sprite& layer, const Sprite& sprite) {
+  if (!sprite.bitmap || !sprite.toBitmap || sprite.wash != Wash{}) return std::nullopt;
+  const std::optional<Projection> toCanvas = sprite.toBitmap->inverse();
+  if (!toCanvas) return std::nullopt;
+  const Projection onLayer = *layer.toBitmap * *toCanvas;
+  const auto at = [&](std::size_t i) { return onLayer.m[i] / onLayer.m[8]; };
+  const Bitmap& bitmap = *sprite.bitmap;
+  // Askew by less than a thousandth of a pixel from corner to corner, and with no depth.
+  constexpr double kAskew = 1e-3;
+  const bool upright = std::abs(at(1)) * bitmap.height < kAskew &&
+                       std::abs(at(3)) * bitmap.width < kAskew &&
+                       std::abs(at(6)) * bitmap.width < kAskew * 1e-3 &&
+                       std::abs(at(7)) * bitmap.height < kAskew * 1e-3;
+  if (!upright || std::abs(at(0) - 1) * bitmap.width >= kLayerSlack ||
+      std::abs(at(4) - 1) * bitmap.height >= kLayerSlack) {
+    return std::nullopt;
+  }
+  const int left = nearest(at(2));
+  const int top = nearest(at(5));
+  if (left < 0 || top < 0 || left + bitmap.width > layer.bitmap->width ||
+      top + bitmap.height > layer.bitmap->height) {
+    return std::nullopt;
+  }
+  return std::pair(left, top);
+}
+
 }  // namespace
 
 PixelRect Painter::centredIn(int width, int height) {
@@ -333,6 +372,7 @@ std::vector<PixelRect> Painter::paint(DrawList list) {
     cache_.prepare(wanted);
   }
   std::vector<Sprite> sprites = visibleSprites();
+  flatten(sprites);
   Changes changes;
   if (blank_) {
     changes.areas = {wholeCanvas()};
@@ -442,6 +482,80 @@ void Painter::paintOver(const std::vector<PixelRect>& damage, std::size_t resamp
       Run& run = runs[(first + k) % painters];
       for (std::size_t i = run.next++; i < run.end; i = run.next++) paintIn(pieces[i]);
     }
+  });
+}
+
+void Painter::flatten(std::vector<Sprite>& sprites) {
+  if (way_ == Way::General) return;
+  const auto base = std::ranges::find_if(sprites, [](const Sprite& sprite) {
+    return sprite.bitmap && sprite.toBitmap && inPerspective(*sprite.toBitmap) &&
+           sprite.wash == Wash{} && sprite.bitmap->pixels.size() >= kLeastLayer;
+  });
+  std::vector<std::tuple<std::uint64_t, int, int>> placed;
+  if (base == sprites.end()) {
+    layer_ = {};
+    onLayerBefore_.clear();
+    movedOnLayer_.clear();
+    return;
+  }
+  // What goes onto the layer comes to lie under what stays over it, and so must not meet it.
+  std::vector<std::tuple<std::uint64_t, int, int>> madeOf{{base->serial, 0, 0}};
+  std::vector<const Sprite*> onto;
+  std::vector<PixelRect> over;
+  for (auto sprite = base + 1; sprite != sprites.end(); ++sprite) {
+    bool still = false;
+    if (const std::optional<std::pair<int, int>> at = placeOn(*base, *sprite)) {
+      const auto& place = placed.emplace_back(sprite->serial, at->first, at->second);
+      const auto before = std::ranges::find(onLayerBefore_, sprite->serial,
+                                            [](const auto& each) { return std::get<0>(each); });
+      const bool moved = std::ranges::find(movedOnLayer_, sprite->serial) != movedOnLayer_.end();
+      if (!moved && before != onLayerBefore_.end() && *before != place) {
+        movedOnLayer_.push_back(sprite->serial);
+      }
+      still = before != onLayerBefore_.end() && *before == place && !moved;
+    }
+    const bool meets = std::ranges::any_of(
+        over, [&](const PixelRect& box) { return !box.clippedTo(sprite->box).empty(); });
+    if (still && !meets) {
+      madeOf.push_back(placed.back());
+      onto.push_back(&*sprite);
+    } else {
+      over.push_back(sprite->box);
+    }
+  }
+  onLayerBefore_ = std::move(placed);
+  if (onto.empty()) {
+    layer_ = {};
+    return;
+  }
+  if (madeOf != layer_.madeOf) {
+    const Bitmap& under = *base->bitmap;
+    // The last frame's sprites have let go of the last layer, and its pages are taken already.
+    if (layer_.bitmap && layer_.bitmap.use_count() == 1 && layer_.bitmap->width == under.width &&
+        layer_.bitmap->height == under.height) {
+      std::ranges::copy(under.pixels, layer_.bitmap->pixels.begin());
+    } else {
+      layer_.bitmap = std::make_shared<Bitmap>(under.width, under.height);
+      std::ranges::copy(under.pixels, layer_.bitmap->pixels.begin());
+    }
+    Bitmap& layer = *layer_.bitmap;
+    for (std::size_t i = 0; i < onto.size(); ++i) {
+      const auto [serial, left, top] = madeOf[i + 1];
+      const Bitmap& laid = *onto[i]->bitmap;
+      composite(
+          {.box = {left, top, left + laid.width, top + laid.height}, .bitmap = onto[i]->bitmap},
+          {0, 0, layer.width, layer.height}, layer, way_);
+    }
+    layer.findInk();
+    // Apart from the serial numbers of the rasters.
+    static std::uint64_t layers = 0;
+    layer_.madeOf = std::move(madeOf);
+    layer_.serial = std::uint64_t{1} << 63 | ++layers;
+  }
+  base->bitmap = layer_.bitmap;
+  base->serial = layer_.serial;
+  std::erase_if(sprites, [&](const Sprite& sprite) {
+    return std::ranges::find(onto, &sprite) != onto.end();
   });
 }
 

@@ -66,6 +66,18 @@ class Painter {
   /// resampled cover `resampled` pixels.
   void paintOver(const std::vector<PixelRect>& damage, std::size_t resampled);
   std::vector<Sprite> visibleSprites();
+  /// Where a large picture is seen in perspective, as a room that turns, lays the pictures that lie
+  /// still and upright on it onto a copy of its bitmap, which then stands in for them all: each
+  /// pixel is sampled once rather than twice.
+  void flatten(std::vector<Sprite>& sprites);
+
+  /// The copy that `flatten` made last, and what it was made of.
+  struct Layer {
+    /// The large picture's bitmap, and then each picture laid onto it and where.
+    std::vector<std::tuple<std::uint64_t, int, int>> madeOf;
+    std::shared_ptr<Bitmap> bitmap;
+    std::uint64_t serial = 0;
+  };
 
   RasterCache cache_;
   Way way_;
@@ -78,6 +90,12 @@ class Painter {
   /// Of the quads of `list_`, as far as they are known.
   mutable std::vector<std::optional<std::optional<Placing>>> placings_;
   std::vector<Sprite> sprites_;
+  Layer layer_;
+  /// Where the pictures that could go onto the layer lay on it in the last frame. One goes onto it
+  /// once it has lain still there for a frame, and one that moves on it stays over it from then
+  /// on, as long as the layer is seen in perspective: so the layer is made once or twice a turn.
+  std::vector<std::tuple<std::uint64_t, int, int>> onLayerBefore_;
+  std::vector<std::uint64_t> movedOnLayer_;
   bool blank_ = true;
   /// Painting takes at most this many threads, the frame's own among them.
   static constexpr unsigned kMostPainters = 6;

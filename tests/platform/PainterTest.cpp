@@ -152,6 +152,56 @@ TEST_F(Painting, ALargeSolidPictureHidesWhatLiesUnderItTurnedOrInPerspective) {
   }
 }
 
+TEST_F(Painting, WhatLiesStillOnATurningRoomIsLaidOntoItAndShowsAsBefore) {
+  // The game's own room, whose things lie on it at its scale; some of them move on it as it turns.
+  Scene shapes{runtime, "Shapes3"};
+  stage.add(scene.make<Clip>("cGridBg"));
+  Clip& room = stage.add(shapes.make<Clip>("cRoom"), {320, 200});
+  room.setScale(0.9);
+  // A thing turned on the room stays over it, and so does what lies on that thing after it.
+  Node& duck = room.child("duck_in_near");
+  duck.rotation = 12;
+  room.child("rabbit_in_near").moveTo(duck.position() + Point{10, 0});
+  // A bee over the room, in front of some of its things, which must stay under it.
+  Clip& bee = stage.add(scene.make<Clip>("cBee"), {300, 150});
+  bee.hold(true);
+  Painter general(rasteriser, Way::General);
+  general.fitInto(1300, 800);
+  int edgesAnew = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    room.rotationY = 4 + 5 * frame;
+    bee.moveTo({300.0 + 20 * (frame / 6), 150});
+    runFrames();
+    paint();
+    general.paint(stage.drawList());
+    // Laid on whole pixels of the room, as they are at rest, the things may differ by a fraction of
+    // a pixel from those resampled one by one: along their edges, but nowhere in a patch, as
+    // where a thing is missing, stale or under what should lie under it.
+    const Bitmap& canvas = painter.canvas();
+    const auto differs = [&](int x, int y) {
+      const std::size_t i = static_cast<std::size_t>(y) * canvas.width + x;
+      return channelDifference(canvas.pixels[i], general.canvas().pixels[i]) > 8;
+    };
+    int inPatches = 0;
+    for (int y = 1; y + 1 < canvas.height; ++y) {
+      for (int x = 1; x + 1 < canvas.width; ++x) {
+        if (!differs(x, y)) continue;
+        ++edgesAnew;
+        bool patch = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) patch = patch && differs(x + dx, y + dy);
+        }
+        inPatches += patch ? 1 : 0;
+      }
+    }
+    ASSERT_LT(inPatches, 20) << frame;
+  }
+  EXPECT_GT(edgesAnew, 0) << "the things were laid onto the room";
+  room.rotationY = 0;
+  paint();
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels) << "at rest, as ever";
+}
+
 TEST_F(Painting, AGrowingPictureIsRasterisedInAFewStepsAndSharpAtRest) {
   stage.add(scene.make<Clip>("cBg"));
   stage.add(scene.make<Clip>("cGridBg"));

@@ -531,21 +531,29 @@ void Painter::flatten(std::vector<Sprite>& sprites) {
   if (madeOf != layer_.madeOf) {
     const Bitmap& under = *base->bitmap;
     // The last frame's sprites have let go of the last layer, and its pages are taken already.
-    if (layer_.bitmap && layer_.bitmap.use_count() == 1 && layer_.bitmap->width == under.width &&
-        layer_.bitmap->height == under.height) {
-      std::ranges::copy(under.pixels, layer_.bitmap->pixels.begin());
-    } else {
+    if (!layer_.bitmap || layer_.bitmap.use_count() > 1 || layer_.bitmap->width != under.width ||
+        layer_.bitmap->height != under.height) {
       layer_.bitmap = std::make_shared<Bitmap>(under.width, under.height);
-      std::ranges::copy(under.pixels, layer_.bitmap->pixels.begin());
     }
     Bitmap& layer = *layer_.bitmap;
-    for (std::size_t i = 0; i < onto.size(); ++i) {
-      const auto [serial, left, top] = madeOf[i + 1];
-      const Bitmap& laid = *onto[i]->bitmap;
-      composite(
-          {.box = {left, top, left + laid.width, top + laid.height}, .bitmap = onto[i]->bitmap},
-          {0, 0, layer.width, layer.height}, layer, way_);
-    }
+    // In bands of rows side by side, as large a change is painted, so that the frame that makes it
+    // is not held up: each band copies its rows and lays the pictures on them in turn.
+    const unsigned bands = painters_.most();
+    std::atomic<unsigned> next = 0;
+    painters_.together(bands, [&] {
+      for (unsigned band = next++; band < bands; band = next++) {
+        const int top = layer.height * static_cast<int>(band) / static_cast<int>(bands);
+        const int bottom = layer.height * static_cast<int>(band + 1) / static_cast<int>(bands);
+        std::copy(under.row(top), under.row(bottom), layer.row(top));
+        for (std::size_t i = 0; i < onto.size(); ++i) {
+          const auto [serial, left, up] = madeOf[i + 1];
+          const Bitmap& laid = *onto[i]->bitmap;
+          composite(
+              {.box = {left, up, left + laid.width, up + laid.height}, .bitmap = onto[i]->bitmap},
+              {0, top, layer.width, bottom}, layer, way_);
+        }
+      }
+    });
     layer.findInk();
     // Apart from the serial numbers of the rasters.
     static std::uint64_t layers = 0;

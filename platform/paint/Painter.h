@@ -93,7 +93,7 @@ class Painter {
   Layer layer_;
   /// Where the pictures that could go onto the layer lay on it in the last frame. One goes onto it
   /// once it has lain still there for a frame, and one that moves on it stays over it from then
-  /// on, as long as the layer is seen in perspective: so the layer is made once or twice a turn.
+  /// on, as long as the layer is seen in perspective: so the layer is made only a few times a turn.
   std::vector<std::tuple<std::uint64_t, int, int>> onLayerBefore_;
   std::vector<std::uint64_t> movedOnLayer_;
   bool blank_ = true;

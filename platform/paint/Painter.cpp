@@ -143,14 +143,16 @@ std::size_t areaOf(const PixelRect& rect) {
   return static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height());
 }
 
+bool inPerspective(const Projection& projection) {
+  return projection.m[6] != 0 || projection.m[7] != 0;
+}
+
 /// The pixels of the canvas that a sprite which is resampled covers, twice over in perspective,
 /// which takes about twice as long a pixel.
 std::size_t resampledPixels(const Sprite& sprite, const PixelRect& canvas) {
   const PixelRect box = sprite.box.clippedTo(canvas);
   if (!sprite.toBitmap || box.empty()) return 0;
-  const auto& m = sprite.toBitmap->m;
-  const bool inPerspective = m[6] != 0 || m[7] != 0;
-  return areaOf(box) * (inPerspective ? 2 : 1);
+  return areaOf(box) * (inPerspective(*sprite.toBitmap) ? 2 : 1);
 }
 
 /// Where a frame differs from the last.
@@ -284,10 +286,6 @@ void hideUnder(const Sprite& sprite, const PixelRect& area, std::span<Hidden> hi
       row = solid;
     }
   }
-}
-
-bool inPerspective(const Projection& projection) {
-  return projection.m[6] != 0 || projection.m[7] != 0;
 }
 
 /// Where the bitmap of `sprite` lies on that of `layer`, pixel for pixel, if it lies on it upright,
@@ -491,13 +489,13 @@ void Painter::flatten(std::vector<Sprite>& sprites) {
     return sprite.bitmap && sprite.toBitmap && inPerspective(*sprite.toBitmap) &&
            sprite.wash == Wash{} && sprite.bitmap->pixels.size() >= kLeastLayer;
   });
-  std::vector<std::tuple<std::uint64_t, int, int>> placed;
   if (base == sprites.end()) {
     layer_ = {};
     onLayerBefore_.clear();
     movedOnLayer_.clear();
     return;
   }
+  std::vector<std::tuple<std::uint64_t, int, int>> placed;
   // What goes onto the layer comes to lie under what stays over it, and so must not meet it.
   std::vector<std::tuple<std::uint64_t, int, int>> madeOf{{base->serial, 0, 0}};
   std::vector<const Sprite*> onto;
@@ -546,7 +544,7 @@ void Painter::flatten(std::vector<Sprite>& sprites) {
         const int bottom = layer.height * static_cast<int>(band + 1) / static_cast<int>(bands);
         std::copy(under.row(top), under.row(bottom), layer.row(top));
         for (std::size_t i = 0; i < onto.size(); ++i) {
-          const auto [serial, left, up] = madeOf[i + 1];
+          const auto [laidSerial, left, up] = madeOf[i + 1];
           const Bitmap& laid = *onto[i]->bitmap;
           composite(
               {.box = {left, up, left + laid.width, up + laid.height}, .bitmap = onto[i]->bitmap},

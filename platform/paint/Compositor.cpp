@@ -20,8 +20,13 @@ namespace {
 // multiplication by a weight from 0 to 256.
 constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
 
-/// Perspective is worked out exactly once in this many pixels, and is straight in between.
+/// Perspective is worked out exactly at the ends of runs of pixels, and is straight in between: in
+/// runs of this many, or of up to `kLongestRun` where that keeps the samples near enough.
 constexpr int kRun = 16;
+constexpr int kLongestRun = 64;
+/// The farthest that a sample of a run may lie from its place in perspective, in pixels of the
+/// canvas.
+constexpr double kStray = 1.0 / 8;
 /// A turned row of at least this many samples is looked through for clear runs at its ends.
 constexpr std::size_t kLongRow = 4 * kRun;
 
@@ -459,8 +464,8 @@ void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pix
 /// beyond the bitmap. The quick way samples several pixels at once where the machine can, to the
 /// same result.
 template <bool kQuick>
-bool resampleRun(const Bitmap& bitmap, Place place, Place end, std::span<Pixel> out) {
-  const Place step{(end.x - place.x) / kRun, (end.y - place.y) / kRun};
+bool resampleRun(const Bitmap& bitmap, Place place, Place end, int run, std::span<Pixel> out) {
+  const Place step{(end.x - place.x) / run, (end.y - place.y) / run};
   if (place.wellInside(bitmap) && end.wellInside(bitmap)) {
     resampleInside<kQuick>(bitmap, place, step, out);
   } else if (std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||
@@ -492,16 +497,17 @@ struct Span {
 
 /// In perspective the way through the bitmap bends, and is followed in short straight runs.
 template <bool kQuick>
-Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Point start,
+Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, int run, Point start,
                            std::span<Pixel> out) {
   // The runs beyond the bitmap at either end are clear.
   Span shown{out.size(), 0};
   Place place = Place::of(toBitmap.apply(start));
-  for (std::size_t at = 0; at < out.size(); at += kRun) {
-    start.x += kRun;
+  const auto length = static_cast<std::size_t>(run);
+  for (std::size_t at = 0; at < out.size(); at += length) {
+    start.x += run;
     const Place end = Place::of(toBitmap.apply(start));
-    const std::size_t count = std::min<std::size_t>(kRun, out.size() - at);
-    if (resampleRun<kQuick>(bitmap, place, end, out.subspan(at, count))) {
+    const std::size_t count = std::min(length, out.size() - at);
+    if (resampleRun<kQuick>(bitmap, place, end, run, out.subspan(at, count))) {
       shown = {std::min(shown.first, at), at + count};
     }
     place = end;
@@ -513,21 +519,22 @@ Span resampleInPerspective(const Bitmap& bitmap, const Projection& toBitmap, Poi
 /// The same as `resampleInPerspective<true>`, with the runs that lie well inside the bitmap
 /// sampled eight at a time in line.
 [[gnu::target("avx2")]] Span resampleInPerspectiveByEight(const Bitmap& bitmap,
-                                                          const Projection& toBitmap, Point start,
-                                                          std::span<Pixel> out) {
+                                                          const Projection& toBitmap, int run,
+                                                          Point start, std::span<Pixel> out) {
   Span shown{out.size(), 0};
   Place place = Place::of(toBitmap.apply(start));
-  for (std::size_t at = 0; at < out.size(); at += kRun) {
-    start.x += kRun;
+  const auto length = static_cast<std::size_t>(run);
+  for (std::size_t at = 0; at < out.size(); at += length) {
+    start.x += run;
     const Place end = Place::of(toBitmap.apply(start));
-    const std::size_t count = std::min<std::size_t>(kRun, out.size() - at);
-    const std::span<Pixel> run = out.subspan(at, count);
+    const std::size_t count = std::min(length, out.size() - at);
+    const std::span<Pixel> part = out.subspan(at, count);
     bool touches = true;
     if (count >= 8 && place.wellInside(bitmap) && end.wellInside(bitmap)) {
-      byEight<Store>(bitmap, place, {(end.x - place.x) / kRun, (end.y - place.y) / kRun}, count,
-                     run.data());
+      byEight<Store>(bitmap, place, {(end.x - place.x) / run, (end.y - place.y) / run}, count,
+                     part.data());
     } else {
-      touches = resampleRun<true>(bitmap, place, end, run);
+      touches = resampleRun<true>(bitmap, place, end, run, part);
     }
     if (touches) shown = {std::min(shown.first, at), at + count};
     place = end;
@@ -904,12 +911,13 @@ struct Blend {
 
 void blendRow(std::span<const Pixel> row, Pixel* under);
 
-/// `Place::of(toBitmap.apply(p))` for the `count` points `p` from `start` on, each `kRun` to the
+/// `Place::of(toBitmap.apply(p))` for the `count` points `p` from `start` on, each `run` to the
 /// right of the one before: the same sums, four at a time.
-[[gnu::target("avx2")]] void placesAlong(const Projection& toBitmap, Point start, std::size_t count,
-                                         Place* out) {
+[[gnu::target("avx2")]] void placesAlong(const Projection& toBitmap, Point start, int run,
+                                         std::size_t count, Place* out) {
   const auto& m = toBitmap.m;
-  const __m256d across = _mm256_setr_pd(0, kRun, 2 * kRun, 3 * kRun);
+  const double apart = run;
+  const __m256d across = _mm256_setr_pd(0, apart, 2 * apart, 3 * apart);
   const __m256d half = _mm256_set1_pd(0.5);
   // Beyond any bitmap, as in `Place::fixed`.
   const __m256d highest = _mm256_set1_pd(1e9);
@@ -923,7 +931,7 @@ void blendRow(std::span<const Pixel> row, Pixel* under);
   alignas(32) std::array<double, 4> ys{};
   for (std::size_t i = 0; i < count; i += 4) {
     const __m256d x =
-        _mm256_add_pd(_mm256_set1_pd(start.x + static_cast<double>(i) * kRun), across);
+        _mm256_add_pd(_mm256_set1_pd(start.x + static_cast<double>(i) * apart), across);
     __m256d along[3];
     for (int k = 0; k < 3; ++k) {
       along[k] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xAt[k], x), yAt[k]), constant[k]);
@@ -959,30 +967,31 @@ void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
 /// Samples columns `from` to before `to` of row `y` of `sprite`, which is in perspective, and
 /// blends them straight onto the canvas's `row`: the same sums as sampling the row in runs from the
 /// sprite's left edge, as `resampleInPerspective` does, and then blending it.
-[[gnu::target("avx2")]] void blendInPerspective(const Sprite& sprite, int y, int from, int to,
-                                                Pixel* row) {
+[[gnu::target("avx2")]] void blendInPerspective(const Sprite& sprite, int run, int y, int from,
+                                                int to, Pixel* row) {
   const Bitmap& bitmap = *sprite.bitmap;
-  const int first = from - (from - sprite.box.left) % kRun;
-  const auto runs = static_cast<std::size_t>((to - first + kRun - 1) / kRun);
+  const int first = from - (from - sprite.box.left) % run;
+  const auto runs = static_cast<std::size_t>((to - first + run - 1) / run);
   // Where each run begins, and the last one ends; kept from one row to the next.
   thread_local std::vector<Place> places;
   if (places.size() < runs + 1) places.resize(runs + 1);
-  placesAlong(*sprite.toBitmap, {first + 0.5, y + 0.5}, runs + 1, places.data());
+  placesAlong(*sprite.toBitmap, {first + 0.5, y + 0.5}, run, runs + 1, places.data());
   fetchBelow(bitmap, std::span(places).first(runs));
-  std::array<Pixel, kRun> run{};
+  std::array<Pixel, kLongestRun> samples{};
+  const std::span<Pixel> sampled = std::span(samples).first(static_cast<std::size_t>(run));
   for (std::size_t i = 0; i < runs; ++i) {
-    const int at = first + static_cast<int>(i) * kRun;
+    const int at = first + static_cast<int>(i) * run;
     const Place place = places[i];
     const Place end = places[i + 1];
     const bool inside = place.wellInside(bitmap) && end.wellInside(bitmap);
     const int begin = std::max(at, from);
-    const int stop = std::min(at + kRun, to);
-    if (inside && begin == at && stop == at + kRun) {
-      byEight<Blend>(bitmap, place, {(end.x - place.x) / kRun, (end.y - place.y) / kRun}, kRun,
-                     row + at);
-    } else if (resampleRun<true>(bitmap, place, end, run)) {
-      blendRow(std::span(run).subspan(static_cast<std::size_t>(begin - at),
-                                      static_cast<std::size_t>(stop - begin)),
+    const int stop = std::min(at + run, to);
+    if (inside && begin == at && stop == at + run) {
+      byEight<Blend>(bitmap, place, {(end.x - place.x) / run, (end.y - place.y) / run},
+                     sampled.size(), row + at);
+    } else if (resampleRun<true>(bitmap, place, end, run, sampled)) {
+      blendRow(sampled.subspan(static_cast<std::size_t>(begin - at),
+                               static_cast<std::size_t>(stop - begin)),
                row + begin);
     }
   }
@@ -1024,20 +1033,39 @@ std::vector<Pixel>& scratch(std::size_t size) {
 }
 
 /// Samples `width` pixels of row `y` from `left` on into `row`, which has room for a run more, by
-/// `resample(start, out)`. In perspective, `inRuns`, it samples in runs that begin at the sprite's
-/// left edge: so a pixel comes out the same whatever part of the sprite is painted. Returns where
-/// in `row` the first of them is, and the span that can show.
+/// `resample(start, out)`. In perspective it samples in runs, `run` pixels long, that begin at the
+/// sprite's left edge: so a pixel comes out the same whatever part of the sprite is painted.
+/// Returns where in `row` the first of them is, and the span that can show.
 template <class Resample>
-std::pair<std::size_t, Span> resampleRow(const Resample& resample, bool inRuns,
+std::pair<std::size_t, Span> resampleRow(const Resample& resample, std::optional<int> run,
                                          const Sprite& sprite, int left, int y, std::size_t width,
                                          std::vector<Pixel>& row) {
-  const auto lead = static_cast<std::size_t>(inRuns ? (left - sprite.box.left) % kRun : 0);
+  const auto lead = static_cast<std::size_t>(run ? (left - sprite.box.left) % *run : 0);
   const Span span =
       resample(Point{static_cast<double>(left - static_cast<int>(lead)) + 0.5, y + 0.5},
                std::span(row).first(lead + width));
   return {lead,
           {std::max(span.first, lead) - lead,
            std::max(std::min(span.last, lead + width), lead) - lead}};
+}
+
+/// How many pixels long the runs of a picture in perspective are, where `toBitmap` takes the pixels
+/// of `box` to it. Along a row the way through the bitmap bends as the depth, w = m6 x + m7 y + m8,
+/// changes: midway along a run of n pixels it strays about n² / 4 · |m6 / w| pixels of the canvas
+/// from the straight way, most where w is least, which is at a corner of the box. The longest runs
+/// that stray by at most `kStray`, as they do unless the picture is seen nearly edge on.
+int runOf(const Projection& toBitmap, const PixelRect& box) {
+  const auto& m = toBitmap.m;
+  double least = INFINITY;
+  for (const int x : {box.left, box.right}) {
+    for (const int y : {box.top, box.bottom}) {
+      least = std::min(least, std::abs(m[6] * x + m[7] * y + m[8]));
+    }
+  }
+  int run = kRun;
+  // Twice as long strays four times as far.
+  while (run < kLongestRun && run * run * std::abs(m[6]) <= kStray * least) run *= 2;
+  return run;
 }
 
 std::optional<EvenRows> evenRowsOf(const Bitmap& bitmap, const Projection& toBitmap) {
@@ -1047,9 +1075,9 @@ std::optional<EvenRows> evenRowsOf(const Bitmap& bitmap, const Projection& toBit
 
 /// The columns of row `y` of the canvas where the samples of `sprite`, in perspective, lie where
 /// all four pixels around them are in `solid`, a box of the bitmap's solid pixels: those of the
-/// runs of kRun samples from the sprite's left edge whose ends both do, which all their samples
+/// runs of `run` samples from the sprite's left edge whose ends both do, which all their samples
 /// then do.
-Hidden solidInPerspective(const Sprite& sprite, const Projection& toCanvas,
+Hidden solidInPerspective(const Sprite& sprite, const Projection& toCanvas, int run,
                           const Bitmap::Extent& solid, int y) {
   const Projection& toBitmap = *sprite.toBitmap;
   // The places of the samples that it takes, less a little for their rounding.
@@ -1061,8 +1089,8 @@ Hidden solidInPerspective(const Sprite& sprite, const Projection& toCanvas,
     return place.x >= low.x && place.x < high.x && place.y >= low.y && place.y < high.y;
   };
   const double left = sprite.box.left + 0.5;
-  const auto runStart = [&](int run) {
-    return Place::of(toBitmap.apply(Point{left + run * kRun, y + 0.5}));
+  const auto runStart = [&](int runs) {
+    return Place::of(toBitmap.apply(Point{left + runs * run, y + 0.5}));
   };
   // Where the row's line through the bitmap crosses the box, worked out in floating point.
   const Point from = toBitmap.apply(Point{left, y + 0.5});
@@ -1092,13 +1120,13 @@ Hidden solidInPerspective(const Sprite& sprite, const Projection& toCanvas,
   const double leaving = columnAt(leave);
   const double first = std::min(entering, leaving);
   const double last = std::max(entering, leaving);
-  int firstRun = static_cast<int>(std::ceil(first / kRun));
-  int endRun = static_cast<int>(std::floor(last / kRun));
+  int firstRun = static_cast<int>(std::ceil(first / run));
+  int endRun = static_cast<int>(std::floor(last / run));
   // Made sure of where the reckoning was near.
   while (firstRun < endRun && !inside(runStart(firstRun))) ++firstRun;
   while (endRun > firstRun && !inside(runStart(endRun))) --endRun;
   if (endRun <= firstRun) return {};
-  return {sprite.box.left + firstRun * kRun, sprite.box.left + endRun * kRun};
+  return {sprite.box.left + firstRun * run, sprite.box.left + endRun * run};
 }
 
 /// Every pixel of `sprite` projected, sampled, washed and blended.
@@ -1106,11 +1134,12 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
   const Point corner{static_cast<double>(sprite.box.left), static_cast<double>(sprite.box.top)};
   const Projection toBitmap = sprite.toBitmap.value_or(Projection::scaledAndMoved(1, corner * -1));
   const auto width = static_cast<std::size_t>(part.width());
-  std::vector<Pixel>& buffer = scratch(width + kRun);
+  std::vector<Pixel>& buffer = scratch(width + kLongestRun);
   const std::optional<EvenRows> even =
       sprite.bitmap ? evenRowsOf(*sprite.bitmap, toBitmap) : std::nullopt;
+  const int run = runOf(toBitmap, sprite.box);
   const auto inPerspective = [&](Point start, std::span<Pixel> out) {
-    return resampleInPerspective<false>(*sprite.bitmap, toBitmap, start, out);
+    return resampleInPerspective<false>(*sprite.bitmap, toBitmap, run, start, out);
   };
   const auto evenly = [&](Point start, std::span<Pixel> out) {
     return even->resampleWithCare(start, out);
@@ -1118,9 +1147,9 @@ void compositeInGeneral(const Sprite& sprite, const PixelRect& part, const Pixel
   for (int y = part.top; y < part.bottom; ++y) {
     std::size_t lead = 0;
     if (even) {
-      lead = resampleRow(evenly, false, sprite, part.left, y, width, buffer).first;
+      lead = resampleRow(evenly, std::nullopt, sprite, part.left, y, width, buffer).first;
     } else if (sprite.bitmap) {
-      lead = resampleRow(inPerspective, true, sprite, part.left, y, width, buffer).first;
+      lead = resampleRow(inPerspective, run, sprite, part.left, y, width, buffer).first;
     } else {
       std::fill_n(buffer.begin(), width, sprite.fill);
     }
@@ -1143,9 +1172,9 @@ void solidRuns(const Sprite& sprite, const PixelRect& part, std::span<Hidden> ru
   if (solid.right - solid.left < 2 || solid.bottom - solid.top < 2 || !sampleable(toBitmap)) {
     return;
   }
-  const auto clipped = [&](Hidden run) -> Hidden {
-    run = {std::max(run.left, part.left), std::min(run.right, part.right)};
-    return run.right > run.left ? run : Hidden{};
+  const auto clipped = [&](Hidden columns) -> Hidden {
+    columns = {std::max(columns.left, part.left), std::min(columns.right, part.right)};
+    return columns.right > columns.left ? columns : Hidden{};
   };
   if (const std::optional<EvenRows> even = evenRowsOf(*sprite.bitmap, toBitmap)) {
     const auto width = static_cast<std::size_t>(part.width());
@@ -1159,9 +1188,10 @@ void solidRuns(const Sprite& sprite, const PixelRect& part, std::span<Hidden> ru
   }
   const std::optional<Projection> toCanvas = toBitmap.inverse();
   if (!toCanvas) return;
+  const int run = runOf(toBitmap, sprite.box);
   for (int y = part.top; y < part.bottom; ++y) {
     runs[static_cast<std::size_t>(y - part.top)] =
-        clipped(solidInPerspective(sprite, *toCanvas, solid, y));
+        clipped(solidInPerspective(sprite, *toCanvas, run, solid, y));
   }
 }
 
@@ -1228,16 +1258,17 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
   const std::optional<EvenRows> even = sprite.bitmap && sprite.toBitmap
                                            ? evenRowsOf(*sprite.bitmap, *sprite.toBitmap)
                                            : std::nullopt;
+  const int run = sprite.toBitmap ? runOf(*sprite.toBitmap, sprite.box) : kRun;
   const auto inPerspective = [&](Point start, std::span<Pixel> out) {
 #if defined(PEBBLEWICK_AVX2)
     if (hasAvx2) {
-      return resampleInPerspectiveByEight(*sprite.bitmap, *sprite.toBitmap, start, out);
+      return resampleInPerspectiveByEight(*sprite.bitmap, *sprite.toBitmap, run, start, out);
     }
 #endif
-    return resampleInPerspective<true>(*sprite.bitmap, *sprite.toBitmap, start, out);
+    return resampleInPerspective<true>(*sprite.bitmap, *sprite.toBitmap, run, start, out);
   };
   const auto evenly = [&](Point start, std::span<Pixel> out) { return even->resample(start, out); };
-  std::vector<Pixel>& buffer = scratch(width + kRun);
+  std::vector<Pixel>& buffer = scratch(width + kLongestRun);
   // After the pause between two frames, little of a bitmap is still in the processor's cache, and
   // the samples would wait for its pixels one after another.
   if (even) fetchAhead(*sprite.bitmap, even->pixelsFor(part));
@@ -1266,7 +1297,7 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
     // Unwashed, a row in perspective is blended as it is sampled.
     if (!even && sprite.bitmap && !washed && !sprite.opaque && hasAvx2) {
       unhidden(y, part.left, part.right,
-               [&](int from, int to) { blendInPerspective(sprite, y, from, to, row); });
+               [&](int from, int to) { blendInPerspective(sprite, run, y, from, to, row); });
       continue;
     }
 #endif
@@ -1276,8 +1307,8 @@ void composite(const Sprite& sprite, const PixelRect& area, const PixelGrid& can
       std::fill_n(buffer.begin(), width, sprite.fill);
     } else {
       std::tie(lead, span) =
-          even ? resampleRow(evenly, false, sprite, part.left, y, width, buffer)
-               : resampleRow(inPerspective, true, sprite, part.left, y, width, buffer);
+          even ? resampleRow(evenly, std::nullopt, sprite, part.left, y, width, buffer)
+               : resampleRow(inPerspective, run, sprite, part.left, y, width, buffer);
       if (span.empty()) continue;
     }
     // Where the row that was sampled begins on the canvas.

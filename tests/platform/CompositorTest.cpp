@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/paint/Compositor.h"
 #include "tests/support/Pixels.h"
 
@@ -184,5 +186,63 @@ TEST(Compositing, LeavesAloneWhatWillBeHiddenAndDrawsTheRestAsEver) {
   }
 }
 
+TEST(Compositing, SamplesAPictureInPerspectiveNearWherePerspectivePutsIt) {
+  // Ridges and furrows 16 levels a pixel steep, across in red and down in green, which sampling
+  // between pixels follows exactly.
+  const auto ridge = [](double at) { return std::abs(std::fmod(at * 16, 510) - 255); };
+  const auto along = [&](double value) {
+    const double left = std::floor(value);
+    return ridge(left) + (ridge(left + 1) - ridge(left)) * (value - left);
+  };
+  auto bitmap = std::make_shared<Bitmap>(200, 150);
+  for (int y = 0; y < bitmap->height; ++y) {
+    for (int x = 0; x < bitmap->width; ++x) {
+      const auto red = static_cast<Color>(ridge(x));
+      const auto green = static_cast<Color>(ridge(y));
+      bitmap->row(y)[x] = toPixel(red << 16 | green << 8, 255);
+    }
+  }
+  bitmap->findInk();
+  // A little turned, and half, the way through the bitmap is nearly straight for long stretches.
+  for (const double degrees : {10.0, 25.0, 45.0}) {
+    const Projection toCanvas =
+        (Transform::scaledAndMoved({2.5, 2.5}, {320, 200}) * Transform::turnedAboutY(degrees) *
+         Transform::scaledAndMoved({1, 1}, {-100, -75}))
+            .inPerspective();
+    const Sprite sprite = placed(bitmap, toCanvas, {});
+    Bitmap canvas(640, 400);
+    composite(sprite, {0, 0, canvas.width, canvas.height}, canvas);
+    // Where each pixel's sample would lie in perspective, as red and green; none off the bitmap or
+    // by its edges.
+    const auto exact = [&](int x, int y) -> std::optional<std::array<double, 2>> {
+      const Point place = sprite.toBitmap->apply(Point{x + 0.5, y + 0.5}) - Point{0.5, 0.5};
+      if (place.x < 2 || place.y < 2 || place.x > bitmap->width - 3 ||
+          place.y > bitmap->height - 3) {
+        return std::nullopt;
+      }
+      return std::array{along(place.x), along(place.y)};
+    };
+    int compared = 0;
+    int wrong = 0;
+    for (int y = 1; y + 1 < canvas.height; ++y) {
+      for (int x = 1; x + 1 < canvas.width; ++x) {
+        const auto here = exact(x, y);
+        const auto right = exact(x + 1, y);
+        if (!here || !right) continue;
+        const Pixel pixel = canvas.row(y)[x];
+        for (const int k : {0, 1}) {
+          const int channel = static_cast<int>(pixel >> (16 - 8 * k) & 0xFF);
+          // Rounding takes a level or two, and a sample an eighth of a pixel out of place along
+          // the row an eighth of the change from one pixel to the next.
+          const double allowed = 2.5 + std::abs((*right)[k] - (*here)[k]) / 8;
+          wrong += std::abs(channel - (*here)[k]) > allowed ? 1 : 0;
+        }
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 20000) << degrees;
+    EXPECT_EQ(wrong, 0) << degrees;
+  }
+}
 }  // namespace
 }  // namespace pebblewick

@@ -1052,8 +1052,9 @@ std::pair<std::size_t, Span> resampleRow(const Resample& resample, std::optional
 /// How many pixels long the runs of a picture in perspective are, where `toBitmap` takes the pixels
 /// of `box` to it. Along a row the way through the bitmap bends as the depth, w = m6 x + m7 y + m8,
 /// changes: midway along a run of n pixels it strays about n² / 4 · |m6 / w| pixels of the canvas
-/// from the straight way, most where w is least, which is at a corner of the box. The longest runs
-/// that stray by at most `kStray`, as they do unless the picture is seen nearly edge on.
+/// from the straight way, most where w is least, which is at a corner of the box. The longest run
+/// that strays by at most `kStray`; where none does, as when the picture is seen nearly edge on,
+/// the shortest.
 int runOf(const Projection& toBitmap, const PixelRect& box) {
   const auto& m = toBitmap.m;
   double least = INFINITY;
@@ -1063,7 +1064,7 @@ int runOf(const Projection& toBitmap, const PixelRect& box) {
     }
   }
   int run = kRun;
-  // Twice as long strays four times as far.
+  // A run of 2n strays (2n)² / 4 = n² times |m6 / w|.
   while (run < kLongestRun && run * run * std::abs(m[6]) <= kStray * least) run *= 2;
   return run;
 }

@@ -3,8 +3,10 @@
 //
 //   xvfb-run -s '-screen 0 2560x1600x24' build/benchmark [--size 2560x1600] [MenuId...]
 //
-// A window as large as the screen fills it. Each game is first played for 8 s in real time, at 30
-// frames a second, for the share of a core that the whole process takes (CPU %). Then the random
+// A window as large as the screen fills it. Each game is first played in real time, at 30 frames a
+// second, for the share of a core that the whole process takes: over 8 s from 10 s after the tap on
+// (CPU %), as a game is played once it has opened and its sounds have been heard, and over the
+// first 8 s, its opening among them (first 8 s). Then the random
 // player plays on a stepped clock, with real drawing and real sound decoding, for at least a minute
 // and until an end panel has come in. The frame times are of both kinds of play; only frames that
 // repaint something count. The first frame of a game is its opening time, from the tap on its
@@ -34,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kFirstFrameOnly = "--first-frame";
 constexpr const char* kSize = "--size";
 constexpr auto kRealTimePlay = 8s;
+/// Play is measured from so long after the tap on.
+constexpr auto kSettledPlay = 10s;
 
 struct WindowSize {
   int width = 1280;
@@ -112,7 +116,7 @@ class Bench : public TestApp {
   }
 
   static void printHeading() {
-    std::printf("game      CPU %%  open ms  frames  median    p99  worst  memory MB\n");
+    std::printf("game      CPU %%  first 8 s  open ms  frames  median    p99  worst  memory MB\n");
   }
 
   void printRow(const std::string& menuId) {
@@ -125,12 +129,16 @@ class Bench : public TestApp {
     window.draw();
     const double opening = millisecondsSince(tapped);
 
-    if (menuId == "Shapes3") turnTheRoom();
-    const double share =
-        inRealTime([this] { inGame() && !sees("endMsg") ? child.play() : runFrames(); });
+    const bool room = menuId == "Shapes3";
+    if (room) turnTheRoom(2);
+    const auto play = [this] { inGame() && !sees("endMsg") ? child.play() : runFrames(); };
+    const double opened = inRealTime(play);
+    inRealTime(play, kSettledPlay - kRealTimePlay);
+    if (room) turnTheRoom(1);
+    const double share = inRealTime(play);
     const bool ended = playToAnEnd(menuId);
-    std::printf("%-9s %5.1f %8.0f %7zu %7.1f %6.1f %6.1f %7.0f  %s\n", menuId.c_str(), share,
-                opening, frameTimes.size(), percentile(frameTimes, 0.5),
+    std::printf("%-9s %5.1f %10.1f %8.0f %7zu %7.1f %6.1f %6.1f %7.0f  %s\n", menuId.c_str(), share,
+                opened, opening, frameTimes.size(), percentile(frameTimes, 0.5),
                 percentile(frameTimes, 0.99), percentile(frameTimes, 1), peakResidentMegabytes(),
                 ended ? "" : "(no end reached)");
     child.findTheWayOut();
@@ -142,7 +150,7 @@ class Bench : public TestApp {
     run(3s);
     frameTimes.clear();
     const double share = inRealTime([this] { runFrames(); });
-    std::printf("%-9s %5.1f %8s %7zu %36.0f\n", "still", share, "", frameTimes.size(),
+    std::printf("%-9s %5.1f %10s %8s %7zu %36.0f\n", "still", share, "", "", frameTimes.size(),
                 peakResidentMegabytes());
   }
 
@@ -158,17 +166,17 @@ class Bench : public TestApp {
   }
 
  private:
-  /// Does `step` again and again for a while in real time, and returns the share of a core in
+  /// Does `step` again and again for `span` in real time, and returns the share of a core in
   /// percent that the process took meanwhile. What the player does between frames, mostly looking
   /// for something to touch, is not the app's work and is left out.
-  double inRealTime(const Action& step) {
+  double inRealTime(const Action& step, Duration span = kRealTimePlay) {
     paced = true;
     paceStart = Clock::now();
     paceFrom = now();
     playerSeconds = 0;
     frameEnd = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double cpuBefore = cpuSeconds();
-    while (Clock::now() - paceStart < kRealTimePlay) step();
+    while (Clock::now() - paceStart < span) step();
     const double busy = cpuSeconds() - cpuBefore - playerSeconds;
     const double share = busy / (millisecondsSince(paceStart) / 1000) * 100;
     paced = false;
@@ -188,15 +196,18 @@ class Bench : public TestApp {
     return ended;
   }
 
-  /// The costliest frames of all, which chance alone would seldom reach.
-  void turnTheRoom() {
-    tap("cPlayBtn");
-    for (int turn = 0; turn < 3; ++turn) {
+  /// The costliest frames of all, which chance alone would seldom reach: the last of `turns` turns
+  /// has just begun. The room has six headings, and turns to the end panel after the last.
+  void turnTheRoom(int turns) {
+    if (sees("cPlayBtn")) tap("cPlayBtn");
+    for (int turn = 0; turn < turns; ++turn) {
       run(5s);
-      const auto& heading = *std::ranges::find_if(
+      const auto heading = std::ranges::find_if(
           shapes3::kHeadings, [this](const auto& each) { return reads(each.sentence); });
+      // The player may have lost all lives meanwhile.
+      if (heading == shapes3::kHeadings.end() || !sees("furnishedRoom")) return;
       for (const Node* item : the("furnishedRoom").children()) {
-        if (heading.fits(item->name)) tap(*item);
+        if (heading->fits(item->name)) tap(*item);
       }
     }
   }

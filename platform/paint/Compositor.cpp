@@ -460,6 +460,13 @@ void resampleInside(const Bitmap& bitmap, Place place, Place step, std::span<Pix
   }
 }
 
+/// Whether all of the straight way from `place` to `end` lies beyond the bitmap, where it is clear.
+bool beyond(const Bitmap& bitmap, Place place, Place end) {
+  return std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||
+         std::min(place.column(), end.column()) >= bitmap.width ||
+         std::min(place.row(), end.row()) >= bitmap.height;
+}
+
 /// Samples evenly along the straight way from `place` to `end`, and returns false where all lie
 /// beyond the bitmap. The quick way samples several pixels at once where the machine can, to the
 /// same result.
@@ -468,9 +475,7 @@ bool resampleRun(const Bitmap& bitmap, Place place, Place end, int run, std::spa
   const Place step{(end.x - place.x) / run, (end.y - place.y) / run};
   if (place.wellInside(bitmap) && end.wellInside(bitmap)) {
     resampleInside<kQuick>(bitmap, place, step, out);
-  } else if (std::max(place.column(), end.column()) < -1 || std::max(place.row(), end.row()) < -1 ||
-             std::min(place.column(), end.column()) >= bitmap.width ||
-             std::min(place.row(), end.row()) >= bitmap.height) {
+  } else if (beyond(bitmap, place, end)) {
     std::ranges::fill(out, 0);
     return false;
   } else {
@@ -964,6 +969,33 @@ void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
   }
 }
 
+/// Blends the samples `from` to before `to` of a run from `place` on, a `step` apart, that crosses
+/// the edge of the bitmap, onto the canvas from `under` on, where the run begins: those that lie
+/// well inside eight at a time, those about the edge one by one, and none of those beyond it,
+/// which are clear. The same sums as sampling the run and then blending it.
+[[gnu::target("avx2")]] void blendByTheEdge(const Bitmap& bitmap, Place place, Place step, int from,
+                                            int to, Pixel* under) {
+  const auto at = [&](int i) { return place + step * i; };
+  const auto blendOne = [&](int i) {
+    const Place sample = at(i);
+    if (sample.column() < -1 || sample.row() < -1 || sample.column() >= bitmap.width ||
+        sample.row() >= bitmap.height) {
+      return;
+    }
+    const Pixel pixel = sampleAnywhere(bitmap, sample);
+    under[i] = pixel + scaled(under[i], 256 - (pixel >> 24));
+  };
+  int first = from;
+  int last = to;
+  while (first < last && !at(first).wellInside(bitmap)) blendOne(first++);
+  while (last > first && !at(last - 1).wellInside(bitmap)) blendOne(--last);
+  if (last - first >= 8) {
+    byEight<Blend>(bitmap, at(first), step, static_cast<std::size_t>(last - first), under + first);
+  } else {
+    for (int i = first; i < last; ++i) blendOne(i);
+  }
+}
+
 /// Samples columns `from` to before `to` of row `y` of `sprite`, which is in perspective, and
 /// blends them straight onto the canvas's `row`: the same sums as sampling the row in runs from the
 /// sprite's left edge, as `resampleInPerspective` does, and then blending it.
@@ -986,13 +1018,19 @@ void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
     const bool inside = place.wellInside(bitmap) && end.wellInside(bitmap);
     const int begin = std::max(at, from);
     const int stop = std::min(at + run, to);
-    if (inside && begin == at && stop == at + run) {
-      byEight<Blend>(bitmap, place, {(end.x - place.x) / run, (end.y - place.y) / run},
-                     sampled.size(), row + at);
-    } else if (resampleRun<true>(bitmap, place, end, run, sampled)) {
+    const Place step{(end.x - place.x) / run, (end.y - place.y) / run};
+    // A run that the edge of a piece, or what will hide it, cuts short is sampled only where it
+    // shows, from the same places.
+    if (inside && stop - begin >= 8) {
+      byEight<Blend>(bitmap, place + step * (begin - at), step,
+                     static_cast<std::size_t>(stop - begin), row + begin);
+    } else if (inside) {
+      resampleInside<true>(bitmap, place, step, sampled);
       blendRow(sampled.subspan(static_cast<std::size_t>(begin - at),
                                static_cast<std::size_t>(stop - begin)),
                row + begin);
+    } else if (!beyond(bitmap, place, end)) {
+      blendByTheEdge(bitmap, place, step, begin - at, stop - at, row + at);
     }
   }
 }

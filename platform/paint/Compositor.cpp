@@ -969,12 +969,12 @@ void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
   }
 }
 
-/// Blends the samples `from` to before `to` of a run from `place` on, a `step` apart, that crosses
-/// the edge of the bitmap, onto the canvas from `under` on, where the run begins: those that lie
-/// well inside eight at a time, those about the edge one by one, and none of those beyond it,
+/// Blends the samples `from` to before `to` of a run from `place` on, a `step` apart, onto the
+/// canvas from `under` on, where the run begins: those that lie well inside the bitmap eight at a
+/// time where there are as many, those about its edge one by one, and none of those beyond it,
 /// which are clear. The same sums as sampling the run and then blending it.
-[[gnu::target("avx2")]] void blendByTheEdge(const Bitmap& bitmap, Place place, Place step, int from,
-                                            int to, Pixel* under) {
+[[gnu::target("avx2")]] void blendAlongRun(const Bitmap& bitmap, Place place, Place step, int from,
+                                           int to, Pixel* under) {
   const auto at = [&](int i) { return place + step * i; };
   const auto blendOne = [&](int i) {
     const Place sample = at(i);
@@ -1009,28 +1009,20 @@ void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
   if (places.size() < runs + 1) places.resize(runs + 1);
   placesAlong(*sprite.toBitmap, {first + 0.5, y + 0.5}, run, runs + 1, places.data());
   fetchBelow(bitmap, std::span(places).first(runs));
-  std::array<Pixel, kLongestRun> samples{};
-  const std::span<Pixel> sampled = std::span(samples).first(static_cast<std::size_t>(run));
   for (std::size_t i = 0; i < runs; ++i) {
     const int at = first + static_cast<int>(i) * run;
     const Place place = places[i];
     const Place end = places[i + 1];
-    const bool inside = place.wellInside(bitmap) && end.wellInside(bitmap);
     const int begin = std::max(at, from);
     const int stop = std::min(at + run, to);
     const Place step{(end.x - place.x) / run, (end.y - place.y) / run};
     // A run that the edge of a piece, or what will hide it, cuts short is sampled only where it
     // shows, from the same places.
-    if (inside && stop - begin >= 8) {
+    if (stop - begin >= 8 && place.wellInside(bitmap) && end.wellInside(bitmap)) {
       byEight<Blend>(bitmap, place + step * (begin - at), step,
                      static_cast<std::size_t>(stop - begin), row + begin);
-    } else if (inside) {
-      resampleInside<true>(bitmap, place, step, sampled);
-      blendRow(sampled.subspan(static_cast<std::size_t>(begin - at),
-                               static_cast<std::size_t>(stop - begin)),
-               row + begin);
     } else if (!beyond(bitmap, place, end)) {
-      blendByTheEdge(bitmap, place, step, begin - at, stop - at, row + at);
+      blendAlongRun(bitmap, place, step, begin - at, stop - at, row + at);
     }
   }
 }

@@ -149,14 +149,18 @@ RasterCache::Choice RasterCache::choose(const Entry& entry, double scale, bool u
   auto found =
       std::ranges::find_if(rasters, [&](const Raster& raster) { return raster.fits(scale); });
   const bool makingDo = found == rasters.end() && !wantsExact && !steady;
+  const double smallest = scale * (steady ? 1 : kSmallestWhileMoving);
   if (found == rasters.end() && !wantsExact) {
-    const double smallest = scale * (steady ? 1 : kSmallestWhileMoving);
     found = std::ranges::find_if(rasters, [&](const Raster& raster) {
       return raster.scale >= smallest && raster.scale <= scale * kLargestUsable;
     });
   }
-  return {static_cast<std::size_t>(found - rasters.begin()), wantsExact ? scale : nextStepUp(scale),
-          makingDo};
+  // One that keeps its size as it turns needs no more pixels than at rest, where it may well stop.
+  return {.found = static_cast<std::size_t>(found - rasters.begin()),
+          .wanted = wantsExact || steady ? scale : nextStepUp(scale),
+          .makingDo = makingDo,
+          .exact = wantsExact,
+          .smallest = smallest};
 }
 
 const RasterCache::Raster* RasterCache::standIn(const Image& image, const Entry& entry,
@@ -260,8 +264,13 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
     return found;
   }
   if (const Raster* standing = standIn(image, entry, scale)) {
-    // The better one is made aside, and shows in a later frame.
-    if (std::ranges::find(entry.coming, choice.wanted) == entry.coming.end()) {
+    // The better one is made aside, and shows in a later frame. One on its way may do as well: a
+    // picture that grows quickly outgrows what it asked for before long, but not what will do.
+    const bool willDo = std::ranges::any_of(entry.coming, [&](double coming) {
+      return coming == choice.wanted ||
+             (!choice.exact && coming >= choice.smallest && coming <= scale * kLargestUsable);
+    });
+    if (!willDo) {
       entry.coming.push_back(choice.wanted);
       aside_->add({image, bounds, choice.wanted});
     }

@@ -105,6 +105,9 @@ class RasterCache {
     double wanted;
     /// Whether what it uses is too coarse or too fine to stay.
     bool makingDo;
+    /// Whether only a bitmap that fits will do, and else the smallest scale that will.
+    bool exact;
+    double smallest;
   };
 
   /// Rasterises pictures and plates on a thread of its own, one after another.

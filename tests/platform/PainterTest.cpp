@@ -21,6 +21,7 @@ namespace {
 class CountingRasteriser : public Rasteriser {
  public:
   Bitmap draw(const Artwork& artwork, double scale) override {
+    std::this_thread::sleep_for(slowness);
     Bitmap bitmap = sharedRasteriser().draw(artwork, scale);
     const std::scoped_lock lock(mutex);
     scales[artwork.name()].push_back(scale);
@@ -34,6 +35,8 @@ class CountingRasteriser : public Rasteriser {
     return sharedRasteriser().advance(character, bold);
   }
 
+  /// How long each bitmap takes, as a large one does.
+  std::chrono::milliseconds slowness{};
   /// Read them under the lock while another thread may draw.
   std::mutex mutex;
   std::map<std::string, std::vector<double>> scales;
@@ -245,6 +248,39 @@ TEST_F(Painting, AsideAGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest
     EXPECT_EQ(drawnOn[i], drawnOn[1]) << "the frame waited for " << i;
   }
   EXPECT_DOUBLE_EQ(rasteriser.scales["cBack"].back(), 1.6);
+}
+
+TEST_F(Painting, AsideAPictureThatGrowsWhileItTurnsIsDrawnNoLargerThanAtRestAndEachSizeOnce) {
+  painter.rasteriseAside();
+  stage.add(scene.make<Clip>("cBg"));
+  Clip& panel = stage.add(scene.make<Clip>("cBack"), kStage.centre());
+  // As an end panel comes, whose bitmaps take a few frames each.
+  rasteriser.slowness = 300ms;
+  panel.setScale(0.1);
+  animate(scene, 2s, Ease::StrongOut)
+      .to(panel.scaleX, 0.8)
+      .to(panel.scaleY, 0.8)
+      .to(panel.rotation, 360);
+  afterFrame = [this] {
+    paint();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
+  };
+  run(2500ms);
+  const auto giveUp = std::chrono::steady_clock::now() + 10s;
+  while (painter.canvas().pixels != picture().pixels && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(20ms);
+    paint();
+  }
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels) << "sharp at rest";
+
+  const std::scoped_lock lock(rasteriser.mutex);
+  std::vector<double> scales = rasteriser.scales["cBack"];
+  ASSERT_FALSE(scales.empty());
+  const double atRest = scales.back();
+  EXPECT_DOUBLE_EQ(atRest, 1.6);
+  EXPECT_LE(std::ranges::max(scales), atRest);
+  std::ranges::sort(scales);
+  EXPECT_EQ(std::ranges::adjacent_find(scales), scales.end()) << "a size drawn twice";
 }
 
 TEST_F(Painting, AsideTheNewPicturesOfAFrameAreDrawnSideBySideOnceEach) {

@@ -48,6 +48,17 @@ class Painting : public testing::Test, public TestRuntime {
   Painting() { painter.fitInto(1300, 800); }
 
   std::vector<PixelRect> paint() { return painter.paint(stage.drawList()); }
+  /// Paints again and again, for at most a while, until the canvas shows what the stage does, as it
+  /// will once the bitmaps made aside are ready.
+  bool paintUntilSharp() {
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (painter.canvas().pixels != picture().pixels &&
+           std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(20ms);
+      paint();
+    }
+    return painter.canvas().pixels == picture().pixels;
+  }
   Color colorAt(int x, int y) const { return painter.canvas().row(2 * y)[2 * x] & 0xFFFFFF; }
 
   Scene scene{runtime, "menu"};
@@ -232,12 +243,7 @@ TEST_F(Painting, AsideAGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest
   run(1500ms);
 
   // At rest, the sharp bitmap shows in the frame after it is ready.
-  const auto giveUp = std::chrono::steady_clock::now() + 10s;
-  while (painter.canvas().pixels != picture().pixels && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(20ms);
-    paint();
-  }
-  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+  EXPECT_TRUE(paintUntilSharp());
   const std::scoped_lock lock(rasteriser.mutex);
   // The first in the frame, on whichever thread; the rest on the one that works aside.
   const auto& drawnOn = rasteriser.threads["cBack"];
@@ -266,12 +272,7 @@ TEST_F(Painting, AsideAPictureThatGrowsWhileItTurnsIsDrawnNoLargerThanAtRestAndE
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
   };
   run(2500ms);
-  const auto giveUp = std::chrono::steady_clock::now() + 10s;
-  while (painter.canvas().pixels != picture().pixels && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(20ms);
-    paint();
-  }
-  EXPECT_TRUE(painter.canvas().pixels == picture().pixels) << "sharp at rest";
+  EXPECT_TRUE(paintUntilSharp());
 
   const std::scoped_lock lock(rasteriser.mutex);
   std::vector<double> scales = rasteriser.scales["cBack"];

@@ -48,6 +48,14 @@ class Painting : public testing::Test, public TestRuntime {
   Painting() { painter.fitInto(1300, 800); }
 
   std::vector<PixelRect> paint() { return painter.paint(stage.drawList()); }
+  /// Runs and paints each frame in its own time, as the app does.
+  void runInRealTime(Duration span) {
+    afterFrame = [this] {
+      paint();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
+    };
+    run(span);
+  }
   /// Paints again and again, for at most a while, until the canvas shows what the stage does, as it
   /// will once the bitmaps made aside are ready.
   bool paintUntilSharp() {
@@ -236,11 +244,7 @@ TEST_F(Painting, AsideAGrowingPictureWaitsForNoBitmapButItsFirstAndIsSharpAtRest
   button.setScale(0.1);
   animate(scene, 1s, Ease::StrongOut).to(button.scaleX, 0.8).to(button.scaleY, 0.8);
   // In real time, as the other thread has a frame's time for each bitmap.
-  afterFrame = [this] {
-    paint();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
-  };
-  run(1500ms);
+  runInRealTime(1500ms);
 
   // At rest, the sharp bitmap shows in the frame after it is ready.
   EXPECT_TRUE(paintUntilSharp());
@@ -267,11 +271,7 @@ TEST_F(Painting, AsideAPictureThatGrowsWhileItTurnsIsDrawnNoLargerThanAtRestAndE
       .to(panel.scaleX, 0.8)
       .to(panel.scaleY, 0.8)
       .to(panel.rotation, 360);
-  afterFrame = [this] {
-    paint();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30));
-  };
-  run(2500ms);
+  runInRealTime(2500ms);
   EXPECT_TRUE(paintUntilSharp());
 
   const std::scoped_lock lock(rasteriser.mutex);

@@ -136,11 +136,15 @@ class Bench : public TestApp {
     inRealTime(play, kSettledPlay - kRealTimePlay);
     if (room) turnTheRoom(1);
     const double share = inRealTime(play);
+    // The player may have ended the game early, and then the window holds its end panel's arrival.
+    const bool endInWindow = sees("endMsg");
     const bool ended = playToAnEnd(menuId);
     std::printf("%-9s %5.1f %10.1f %8.0f %7zu %7.1f %6.1f %6.1f %7.0f  %s\n", menuId.c_str(), share,
                 opened, opening, frameTimes.size(), percentile(frameTimes, 0.5),
                 percentile(frameTimes, 0.99), percentile(frameTimes, 1), peakResidentMegabytes(),
-                ended ? "" : "(no end reached)");
+                !ended        ? "(no end reached)"
+                : endInWindow ? "(ended in the window)"
+                              : "");
     child.findTheWayOut();
   }
 

@@ -1,6 +1,7 @@
 // Lays bitmaps over one another: upright ones pixel for pixel, the rest smoothly resampled.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/display/Rasteriser.h"
@@ -51,6 +52,10 @@ struct Sprite {
   Pixel fill = 0;
   /// From the canvas to the bitmap. Without one, the bitmap lies on `box` pixel for pixel.
   std::optional<Projection> toBitmap;
+  /// For one that is turned or scaled but not in perspective: the corners of a box about its ink,
+  /// on the canvas, one after another around it. A thin picture turned aslant touches little of
+  /// its `box`.
+  std::optional<std::array<Point, 4>> inkCorners;
   Wash wash;
   /// Nothing shows through anywhere in `box`.
   bool opaque = false;

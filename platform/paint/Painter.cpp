@@ -33,6 +33,9 @@ constexpr std::size_t kPixelsAPainter = 500'000;
 constexpr std::size_t kResampledAPainter = 600'000;
 /// The changes are found in bands of so many rows.
 constexpr int kRowsABand = 8;
+/// The changes under a turned picture are marked this many rows at a time, each as wide as the
+/// picture reaches in them.
+constexpr int kRowsAStrip = 32;
 /// A resampled picture hides what lies under it only where its solid part is this large, as a
 /// backdrop seen in perspective is: for a smaller one, finding its solid samples costs about as
 /// much as they save.
@@ -155,6 +158,38 @@ std::size_t resampledPixels(const Sprite& sprite, const PixelRect& canvas) {
   return areaOf(box) * (inPerspective(*sprite.toBitmap) ? 2 : 1);
 }
 
+/// The part of `strip` that the four-sided shape with `corners`, which has no dents, reaches into
+/// with a pixel's centre, and a pixel more on either side.
+PixelRect reachIn(const std::array<Point, 4>& corners, const PixelRect& strip) {
+  const double high = strip.top + 0.5;
+  const double low = strip.bottom - 0.5;
+  double left = INFINITY;
+  double right = -INFINITY;
+  const auto take = [&](double x) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+  };
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    Point a = corners[i];
+    Point b = corners[(i + 1) % corners.size()];
+    if (a.y > b.y) std::swap(a, b);
+    if (b.y < high || a.y > low) continue;
+    if (b.y == a.y) {
+      take(a.x);
+      take(b.x);
+      continue;
+    }
+    // The side, cut to the rows of the strip.
+    for (const double y : {std::max(a.y, high), std::min(b.y, low)}) {
+      take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+    }
+  }
+  if (left > right) return {};
+  return PixelRect{static_cast<int>(std::floor(left)) - 1, strip.top,
+                   static_cast<int>(std::ceil(right)) + 2, strip.bottom}
+      .clippedTo(strip);
+}
+
 /// Where a frame differs from the last.
 struct Changes {
   /// Rectangles that do not overlap.
@@ -179,7 +214,16 @@ Changes differences(const std::vector<Sprite>& before, const std::vector<Sprite>
     box.top = canvas.top + top / kRowsABand * kRowsABand;
     box.bottom =
         std::min(canvas.bottom, canvas.top + (bottom + kRowsABand - 1) / kRowsABand * kRowsABand);
-    changed.push_back(box);
+    if (!sprite.inkCorners) {
+      changed.push_back(box);
+      return;
+    }
+    for (int from = box.top; from < box.bottom; from += kRowsAStrip) {
+      const PixelRect strip =
+          reachIn(*sprite.inkCorners,
+                  {box.left, from, box.right, std::min(box.bottom, from + kRowsAStrip)});
+      if (!strip.empty()) changed.push_back(strip);
+    }
   };
   auto unmatched = before.begin();
   for (const Sprite& sprite : now) {
@@ -684,6 +728,19 @@ std::optional<Sprite> Painter::spriteFor(std::size_t index) {
     const Point corner{quad.bounds.x, quad.bounds.y};
     sprite.toBitmap = Projection::scaledAndMoved(raster.drawnScale, corner * -raster.drawnScale) *
                       *placing->toCanvas.inverse();
+    if (!inPerspective(*sprite.toBitmap)) {
+      if (const std::optional<Projection> toCanvas = sprite.toBitmap->inverse()) {
+        // A sample takes the pixels on either side of it.
+        const Bitmap::Extent ink = raster.bitmap->inked();
+        const auto left = static_cast<double>(ink.left - 1);
+        const auto top = static_cast<double>(ink.top - 1);
+        const auto right = static_cast<double>(ink.right + 1);
+        const auto bottom = static_cast<double>(ink.bottom + 1);
+        sprite.inkCorners =
+            std::array{toCanvas->apply(Point{left, top}), toCanvas->apply(Point{right, top}),
+                       toCanvas->apply(Point{right, bottom}), toCanvas->apply(Point{left, bottom})};
+      }
+    }
   }
   return sprite.box.clippedTo(wholeCanvas()).empty() ? std::nullopt : std::optional(sprite);
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <numbers>
 #include <set>
 #include <thread>
 
@@ -106,6 +107,23 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     }
   }
   EXPECT_TRUE(paint().empty()) << "a still screen is not redrawn";
+}
+
+TEST_F(Painting, AThinPictureTurningAslantRepaintsLittleOfItsBox) {
+  stage.add(scene.make<Clip>("cGridBg"));
+  // As a clock's hand.
+  Shape& hand = stage.add(scene.make<Shape>(), kStage.centre());
+  hand.fillRoundRect({-150, -6, 300, 12}, 6, 0x4060C0);
+  hand.rotation = 45;
+  paint();
+  hand.rotation = 47;
+  std::size_t repainted = 0;
+  for (const PixelRect& area : paint()) repainted += area.width() * area.height();
+  EXPECT_TRUE(painter.canvas().pixels == picture().pixels);
+  const double zoom = painter.canvas().width / kStage.width;
+  const double turn = 47 * std::numbers::pi / 180;
+  const double side = zoom * (300 * std::cos(turn) + 12 * std::sin(turn));
+  EXPECT_LT(static_cast<double>(repainted), side * side / 3);
 }
 
 TEST_F(Painting, TakesShortcutsThatGiveThePictureOfTheGeneralWay) {

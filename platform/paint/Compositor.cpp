@@ -978,10 +978,7 @@ void fetchBelow(const Bitmap& bitmap, std::span<const Place> places) {
   const auto at = [&](int i) { return place + step * i; };
   const auto blendOne = [&](int i) {
     const Place sample = at(i);
-    if (sample.column() < -1 || sample.row() < -1 || sample.column() >= bitmap.width ||
-        sample.row() >= bitmap.height) {
-      return;
-    }
+    if (beyond(bitmap, sample, sample)) return;
     const Pixel pixel = sampleAnywhere(bitmap, sample);
     under[i] = pixel + scaled(under[i], 256 - (pixel >> 24));
   };

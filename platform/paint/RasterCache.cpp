@@ -149,18 +149,18 @@ RasterCache::Choice RasterCache::choose(const Entry& entry, double scale, bool u
   auto found =
       std::ranges::find_if(rasters, [&](const Raster& raster) { return raster.fits(scale); });
   const bool makingDo = found == rasters.end() && !wantsExact && !steady;
-  const double smallest = scale * (steady ? 1 : kSmallestWhileMoving);
-  if (found == rasters.end() && !wantsExact) {
-    found = std::ranges::find_if(rasters, [&](const Raster& raster) {
-      return raster.scale >= smallest && raster.scale <= scale * kLargestUsable;
-    });
-  }
   // One that keeps its size as it turns needs no more pixels than at rest, where it may well stop.
-  return {.found = static_cast<std::size_t>(found - rasters.begin()),
-          .wanted = wantsExact || steady ? scale : nextStepUp(scale),
-          .makingDo = makingDo,
-          .exact = wantsExact,
-          .smallest = smallest};
+  Choice choice{.wanted = wantsExact || steady ? scale : nextStepUp(scale),
+                .makingDo = makingDo,
+                .exact = wantsExact,
+                .smallest = scale * (steady ? 1 : kSmallestWhileMoving),
+                .largest = scale * kLargestUsable};
+  if (found == rasters.end() && !wantsExact) {
+    found = std::ranges::find_if(
+        rasters, [&](const Raster& raster) { return choice.wouldDo(raster.scale); });
+  }
+  choice.found = static_cast<std::size_t>(found - rasters.begin());
+  return choice;
 }
 
 const RasterCache::Raster* RasterCache::standIn(const Image& image, const Entry& entry,
@@ -267,8 +267,7 @@ RasterCache::Raster RasterCache::get(const Image& image, const Rect& bounds, dou
     // The better one is made aside, and shows in a later frame. One on its way may do as well: a
     // picture that grows quickly outgrows what it asked for before long, but not what will do.
     const bool willDo = std::ranges::any_of(entry.coming, [&](double coming) {
-      return coming == choice.wanted ||
-             (!choice.exact && coming >= choice.smallest && coming <= scale * kLargestUsable);
+      return coming == choice.wanted || (!choice.exact && choice.wouldDo(coming));
     });
     if (!willDo) {
       entry.coming.push_back(choice.wanted);

@@ -105,9 +105,14 @@ class RasterCache {
     double wanted;
     /// Whether what it uses is too coarse or too fine to stay.
     bool makingDo;
-    /// Whether only a bitmap that fits will do, and else the smallest scale that will.
+    /// Whether only a bitmap that fits will do, and else the scales between which one will.
     bool exact;
     double smallest;
+    double largest;
+
+    bool wouldDo(double rasterScale) const {
+      return rasterScale >= smallest && rasterScale <= largest;
+    }
   };
 
   /// Rasterises pictures and plates on a thread of its own, one after another.
